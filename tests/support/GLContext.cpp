@@ -1,0 +1,63 @@
+#include "support/GLContext.h"
+
+#include <GL/gl.h>
+#include <dlfcn.h>
+
+namespace {
+
+// Mesa's EGL and DRI driver are unloaded at exit before LeakSanitizer looks,
+// which leaves their one-off allocations unnamed and unsuppressible. Pinning
+// them keeps those reports attributable to the modules named in lsan.supp.
+void pinMesaModules()
+{
+    static const char* const modules[] = {
+        "libEGL_mesa.so.0",
+        "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+    };
+    for (const char* module : modules) {
+        dlopen(module, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+    }
+}
+
+}  // namespace
+
+GLContext::GLContext(int width, int height) : width_(width), height_(height)
+{
+    pinMesaModules();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Video stays initialised for the whole test process: quitting it unloads
+    // Mesa's driver, whose leftovers LeakSanitizer could then no longer name.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    window_ = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    glViewport(0, 0, width, height);
+}
+
+GLContext::~GLContext()
+{
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+void GLContext::pixel(int x, int y, unsigned char rgba[4]) const
+{
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
