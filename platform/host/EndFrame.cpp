@@ -1,0 +1,12 @@
+#include "platform/host/EndFrame.h"
+
+#include <GL/gl.h>
+
+namespace host {
+
+void endFrame()
+{
+    glFlush();
+}
+
+}  // namespace host
