@@ -1,6 +1,7 @@
 #include "platform/host/AudioSdl.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "platform/host/AudioMemoryInput.h"
 #include "platform/host/AudioMixer.h"
 #include "platform/host/AudioStreamInput.h"
+#include "platform/host/Paths.h"
 
 namespace host {
 
@@ -35,10 +37,30 @@ int openRegularFile(const char* path)
     return fd;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...)
+{
+}
+
+// ALSA writes its own failures to stderr (a machine without a sound card
+// gets a screenful), and the program prints nothing of its own accord. The
+// handler goes into the library SDL is about to load, which stays loaded.
+void silenceAlsa()
+{
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (alsa) {
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            set(&ignoreAlsaError);
+        }
+    }
+}
+
 class SdlAudioBackend : public AudioBackend {
 public:
     bool open() override
     {
+        silenceAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;
         }
@@ -84,7 +106,7 @@ public:
                 }
             }
         } else if (source.path) {
-            int fd = openRegularFile(source.path);
+            int fd = openRegularFile(resolvePath(source.path).c_str());
             input = fd >= 0 ? AudioStreamInput::create(AudioDecoder::openFile(fd)) : nullptr;
         }
         return input ? mixer_->addVoice(input, endToken) : 0;

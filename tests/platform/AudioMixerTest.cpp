@@ -230,11 +230,11 @@ TEST_F(AudioMixerTest, FormatsAreFoundFromTheContent)
 
 TEST_F(AudioMixerTest, DataThatIsNoSoundOpensNoDecoder)
 {
-    std::vector<uint8_t> wav = soundfiles::encode(WavFloat, Rate, 1, soundfiles::ramp(100));
-    std::vector<std::vector<uint8_t>> cases = {
+    std::string wav = soundfiles::encode(WavFloat, Rate, 1, soundfiles::ramp(100));
+    std::vector<std::string> cases = {
         {},
-        std::vector<uint8_t>(1000, 0x55),
-        std::vector<uint8_t>(wav.begin(), wav.begin() + 20),
+        std::string(1000, 'U'),
+        wav.substr(0, 20),
         soundfiles::encode(WavFloat, Rate, 1, {}),
     };
     for (size_t i = 0; i < cases.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "platform/host/AudioMixer.h"
 #include "platform/host/AudioStreamInput.h"
 #include "tests/support/SoundFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -21,13 +22,14 @@ class AudioStreamInputTest : public ::testing::Test {
 protected:
     AudioStreamInputTest()
         : sound(soundfiles::ramp(Frames, 0.0f, 1.0f / Frames)),
-          file(soundfiles::encode(SF_FORMAT_WAV | SF_FORMAT_FLOAT, Rate, 1, sound))
+          path(folder.file("stream"))
     {
+        folder.write("stream", soundfiles::encode(SF_FORMAT_WAV | SF_FORMAT_FLOAT, Rate, 1, sound));
     }
 
     host::AudioStreamInput* open()
     {
-        return host::AudioStreamInput::create(host::AudioDecoder::openFile(::open(file.path().c_str(), O_RDONLY)));
+        return host::AudioStreamInput::create(host::AudioDecoder::openFile(::open(path.c_str(), O_RDONLY)));
     }
 
     // Reads `frames` frames, waiting for the decoder; stops early at an end.
@@ -46,7 +48,8 @@ protected:
     }
 
     std::vector<float> sound;
-    soundfiles::TempFile file;
+    TempFolder folder;
+    std::string path;
 };
 
 TEST_F(AudioStreamInputTest, DeliversTheFileThenItsEndThenStartsOver)

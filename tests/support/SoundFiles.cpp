@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/host/AudioData.h"
 
@@ -65,7 +64,7 @@ sf_count_t sinkTell(void* user)
 
 }  // namespace
 
-std::vector<uint8_t> encode(int format, int rate, int channels, const std::vector<float>& samples)
+std::string encode(int format, int rate, int channels, const std::vector<float>& samples)
 {
     SF_VIRTUAL_IO io = {&sinkLength, &sinkSeek, &sinkRead, &sinkWrite, &sinkTell};
     Sink sink;
@@ -83,7 +82,7 @@ std::vector<uint8_t> encode(int format, int rate, int channels, const std::vecto
     if (written != frames) {
         return {};
     }
-    return sink.bytes;
+    return std::string(sink.bytes.begin(), sink.bytes.end());
 }
 
 std::vector<float> ramp(int frames, float start, float step)
@@ -107,34 +106,13 @@ std::vector<float> sine(int frames, int rate, double hz, float amplitude, int ch
     return samples;
 }
 
-host::AudioData* toAudioData(const std::vector<uint8_t>& bytes)
+host::AudioData* toAudioData(const std::string& bytes)
 {
     host::AudioData* data = host::AudioData::create(uint32_t(bytes.size()));
     if (data && !bytes.empty()) {
         std::memcpy(data->bytes(), bytes.data(), bytes.size());
     }
     return data;
-}
-
-TempFile::TempFile(const std::vector<uint8_t>& bytes, const char* name)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "vylaudioXXXXXX").string();
-    if (mkdtemp(pattern.data())) {
-        folder_ = pattern;
-        path_ = folder_ + "/" + name;
-        if (FILE* file = std::fopen(path_.c_str(), "wb")) {
-            std::fwrite(bytes.data(), 1, bytes.size(), file);
-            std::fclose(file);
-        }
-    }
-}
-
-TempFile::~TempFile()
-{
-    if (!folder_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
 }
 
 }  // namespace soundfiles

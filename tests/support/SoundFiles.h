@@ -10,14 +10,15 @@ namespace host {
 class AudioData;
 }
 
-// Sound files made by the tests themselves with libsndfile, in memory or on
-// disk, so that no sample data is ever downloaded.
+// Sound files made by the tests themselves with libsndfile, so that no
+// sample data is ever downloaded. Bytes are held in strings, as TempFolder
+// writes them.
 namespace soundfiles {
 
 // Interleaved samples of `channels` channels encoded as `format`
 // (SF_FORMAT_WAV | SF_FORMAT_FLOAT, SF_FORMAT_OGG | SF_FORMAT_VORBIS, ...).
 // Empty when libsndfile refuses.
-std::vector<uint8_t> encode(int format, int rate, int channels, const std::vector<float>& samples);
+std::string encode(int format, int rate, int channels, const std::vector<float>& samples);
 
 // A mono ramp whose frame i holds `start + i * step`: every frame is told
 // apart from its neighbours.
@@ -26,21 +27,6 @@ std::vector<float> ramp(int frames, float start = 0.001f, float step = 0.001f);
 std::vector<float> sine(int frames, int rate, double hz, float amplitude, int channels = 1);
 
 // A new block (one reference) holding the bytes.
-host::AudioData* toAudioData(const std::vector<uint8_t>& bytes);
-
-// A file in a fresh temporary folder, removed with the folder on destruction.
-class TempFile {
-public:
-    explicit TempFile(const std::vector<uint8_t>& bytes, const char* name = "sound");
-    ~TempFile();
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const std::string& path() const { return path_; }
-    const std::string& folder() const { return folder_; }
-
-private:
-    std::string folder_;
-    std::string path_;
-};
+host::AudioData* toAudioData(const std::string& bytes);
 
 }  // namespace soundfiles
