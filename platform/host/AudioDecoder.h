@@ -31,7 +31,6 @@ public:
     AudioDecoder& operator=(const AudioDecoder&) = delete;
 
     int32_t rate() const { return rate_; }
-    int32_t channels() const { return channels_; }
 
     // Fills up to `frames` stereo frames; answers how many. Fewer than asked
     // means the end of the file (or a decoding error, treated alike).

@@ -20,8 +20,6 @@ public:
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
-    int32_t rate() const { return rate_; }
-
     // A stopped voice over the input (taken over, deleted on failure too);
     // answers its id, never reused in the process, or 0 without memory.
     uint32_t addVoice(AudioInput* input, uint32_t endToken);

@@ -281,13 +281,16 @@ TEST_F(AudioMixerTest, EndEventWaitsInTheVoiceWhileTheQueueIsFull)
     EXPECT_EQ(takeEndEvents(), std::vector<uint32_t>{Token});
 }
 
-TEST_F(AudioMixerTest, UnknownVoicesAreIgnoredAndReadAsStopped)
+TEST_F(AudioMixerTest, PriorityIsRecordedAndUnknownVoicesAreIgnored)
 {
     uint32_t voice = addSound(soundfiles::ramp(10));
+    mixer.setPriority(voice, 2);
+    EXPECT_EQ(mixer.priority(voice), 2);
     mixer.removeVoice(voice);
     mixer.play(voice);
     mixer.setGain(voice, 0);
     EXPECT_EQ(mixer.state(voice), host::AudioStopped);
+    EXPECT_EQ(mixer.priority(voice), 0);
     EXPECT_EQ(mixer.voiceCount(), 0);
     EXPECT_NE(addSound(soundfiles::ramp(10)), voice);
 }
