@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include "math/VylGLMatrix4x4.h"
+#include "math/VylGLUtils.h"
+#include "support/GLContext.h"
+
+namespace {
+
+void expectMatrixNear(const double* actual, const double* expected, double tolerance = 1e-9)
+{
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
+    }
+}
+
+void multiply(const double* a, const double* b, double* out)
+{
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k) {
+                sum += a[4 * k + r] * b[4 * c + k];
+            }
+            out[4 * c + r] = sum;
+        }
+    }
+}
+
+const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+TEST(VylGLMatrix4x4, ConstructionAndIdentityWithOrWithoutTranslation)
+{
+    VylGLMatrix4x4 zero;
+    VylGLMatrix4x4 fromNull(nullptr);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(zero.elements()[i], 0.0);
+        EXPECT_EQ(fromNull.elements()[i], 0.0);
+    }
+
+    double moved[16] = {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 5, 6, 7, 1};
+    VylGLMatrix4x4 keep(moved);
+    keep.setIdentity(true);
+    const double kept[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 6, 7, 1};
+    expectMatrixNear(keep.elements(), kept, 0.0);
+    EXPECT_EQ(keep.translationY(), 6.0);
+
+    VylGLMatrix4x4 drop(moved);
+    drop.setIdentity(false);
+    expectMatrixNear(drop.elements(), kIdentity, 0.0);
+}
+
+TEST(VylGLMatrix4x4, InverseTimesMatrixIsIdentity)
+{
+    GLContext ctx;
+    VYL_REQUIRE_GL(ctx);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(3.0, -2.0, 5.0);
+    glRotated(37.0, 1.0, 2.0, 0.5);
+    glScaled(2.0, 0.5, 3.0);
+    VylGLMatrix4x4 m;
+    m.readGLModelview();
+    VylGLMatrix4x4 inverse(m.elements());
+    ASSERT_TRUE(inverse.invert());
+    double product[16];
+    multiply(inverse.elements(), m.elements(), product);
+    expectMatrixNear(product, kIdentity, 1e-12);
+
+    // A projection matrix has a non-trivial bottom row; the general inverse handles it.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-1.0, 1.5, -0.75, 1.0, 0.5, 40.0);
+    m.readGLProjection();
+    double out[16];
+    ASSERT_EQ(VylGLUtils::invertMatrix(m.elements(), out), 1);
+    multiply(m.elements(), out, product);
+    expectMatrixNear(product, kIdentity, 1e-12);
+}
+
+TEST(VylGLMatrix4x4, SingularMatricesAreLeftAlone)
+{
+    VylGLMatrix4x4 zero;
+    EXPECT_FALSE(zero.invert());
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(zero.elements()[i], 0.0);
+    }
+    double out[16];
+    for (double& v : out) {
+        v = 42.0;
+    }
+    EXPECT_EQ(VylGLUtils::invertMatrix(zero.elements(), out), 0);
+    EXPECT_EQ(out[7], 42.0);
+
+    double flat[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 4, 5, 6, 1};
+    VylGLMatrix4x4 squashed(flat);
+    EXPECT_EQ(squashed.invertRotation(true), 0);
+    expectMatrixNear(squashed.elements(), flat, 0.0);
+
+    VylGLMatrix4x4 identity;
+    identity.setIdentity();
+    EXPECT_TRUE(identity.invert());
+    expectMatrixNear(identity.elements(), kIdentity, 0.0);
+}
+
+TEST(VylGLMatrix4x4, InvertRotationKeepsOrClearsTheTranslation)
+{
+    // A quarter turn about z with translation (1, 2, 3).
+    const double turn[16] = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1};
+    const double back[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1};
+    VylGLMatrix4x4 keep(turn);
+    EXPECT_EQ(keep.invertRotation(false), 1);
+    expectMatrixNear(keep.elements(), back, 1e-7);
+
+    VylGLMatrix4x4 clear(turn);
+    EXPECT_EQ(clear.invertRotation(true), 1);
+    const double cleared[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    expectMatrixNear(clear.elements(), cleared, 1e-7);
+
+    // The reciprocal of the determinant passes through single precision.
+    const double scaled[16] = {3, 0, 0, 0.5, 0, 1, 0, 0.5, 0, 0, 1, 0.5, 0, 0, 0, 9};
+    VylGLMatrix4x4 third(scaled);
+    EXPECT_EQ(third.invertRotation(false), 1);
+    EXPECT_EQ(third.elements()[0], static_cast<double>(1.0f / 3.0f));
+    EXPECT_EQ(third.elements()[5], static_cast<double>(1.0f / 3.0f) * 3.0);
+    EXPECT_EQ(third.elements()[3], 0.0);
+    EXPECT_EQ(third.elements()[15], 1.0);
+}
+
+TEST(VylGLMatrix4x4, LoadAndMultiplyReachTheGL)
+{
+    GLContext ctx;
+    VYL_REQUIRE_GL(ctx);
+    const double a[16] = {1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1, 0, 4, 0, 0, 1};
+    const double b[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 3, 0, 1};
+    double ab[16];
+    multiply(a, b, ab);
+
+    VylGLMatrix4x4 first(a);
+    VylGLMatrix4x4 second(b);
+    first.loadGLProjection();
+    second.multGLProjection();
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_PROJECTION);
+    VylGLMatrix4x4 read;
+    read.readGLProjection();
+    expectMatrixNear(read.elements(), ab);
+
+    first.loadGLModelview();
+    second.multGLModelview();
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW);
+    read.readGLModelview();
+    expectMatrixNear(read.elements(), ab);
+}
+
+TEST(VylGLUtils, ProjectAndUnProjectRoundTripWithinOnePixel)
+{
+    GLContext ctx(200, 100);
+    VYL_REQUIRE_GL(ctx);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    VylGLUtils::perspective(60.0, 2.0, 0.1, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    VylGLUtils::lookAt(2.0, 3.0, 10.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+
+    double modelview[16];
+    double projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+
+    double wx, wy, wz;
+    ASSERT_TRUE(VylGLUtils::project(0.0, 0.0, 0.0, modelview, projection, viewport, &wx, &wy, &wz));
+    // The look-at centre lands in the middle of the viewport.
+    EXPECT_NEAR(wx, 100.0, 1.0);
+    EXPECT_NEAR(wy, 50.0, 1.0);
+
+    const double points[][3] = {{1.0, -0.5, 2.0}, {-3.0, 1.0, -4.0}, {0.25, 0.5, 0.0}};
+    for (const auto& p : points) {
+        ASSERT_TRUE(VylGLUtils::project(p[0], p[1], p[2], modelview, projection, viewport, &wx, &wy, &wz));
+        double ox, oy, oz;
+        ASSERT_TRUE(VylGLUtils::unProject(wx, wy, wz, modelview, projection, viewport, &ox, &oy, &oz));
+        double px, py, pz;
+        ASSERT_TRUE(VylGLUtils::project(ox, oy, oz, modelview, projection, viewport, &px, &py, &pz));
+        EXPECT_NEAR(px, wx, 1.0);
+        EXPECT_NEAR(py, wy, 1.0);
+        EXPECT_NEAR(ox, p[0], 1e-3);
+        EXPECT_NEAR(oy, p[1], 1e-3);
+        EXPECT_NEAR(oz, p[2], 1e-3);
+    }
+
+    const double zero[16] = {};
+    double ox, oy, oz;
+    EXPECT_FALSE(VylGLUtils::unProject(10.0, 10.0, 0.5, zero, projection, viewport, &ox, &oy, &oz));
+}
+
+}  // namespace
