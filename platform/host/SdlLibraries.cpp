@@ -1,0 +1,77 @@
+#include <cstdio>
+
+#include <SDL2/SDL.h>
+
+#include "platform/host/Libraries.h"
+#include "platform/host/SdlWaiter.h"
+#include "platform/host/Waiter.h"
+
+namespace host {
+
+namespace {
+
+void silentLog(void*, int, SDL_LogPriority, const char*) {}
+
+}  // namespace
+
+bool SdlLibraries::open(Library library)
+{
+    error_[0] = '\0';
+    switch (library) {
+    case Library::Display:
+        // The program prints nothing of SDL's own, and Ctrl-C is its own
+        // break source rather than an SDL quit event.
+        SDL_LogSetOutputFunction(silentLog, nullptr);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            snprintf(error_, sizeof(error_), "no display (SDL video: %s)", SDL_GetError());
+            return false;
+        }
+        return true;
+    case Library::Events:
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+            snprintf(error_, sizeof(error_), "no event source (SDL events: %s)", SDL_GetError());
+            return false;
+        }
+        enableWakeEvents();
+        installBreakHandlers();
+        return true;
+    case Library::Utility:
+    case Library::Requesters:
+        return true;
+    case Library::GL:
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            snprintf(error_, sizeof(error_), "no OpenGL library (%s)", SDL_GetError());
+            return false;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        return true;
+    }
+    return false;
+}
+
+void SdlLibraries::close(Library library)
+{
+    switch (library) {
+    case Library::Display:
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        break;
+    case Library::Events:
+        removeBreakHandlers();
+        disableWakeEvents();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        break;
+    case Library::Utility:
+    case Library::Requesters:
+        break;
+    case Library::GL:
+        SDL_GL_UnloadLibrary();
+        break;
+    }
+}
+
+}  // namespace host
