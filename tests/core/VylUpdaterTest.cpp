@@ -293,14 +293,14 @@ TEST_F(Updater, ManagerDropsTargetsOfMatchingUpdaters)
     VylRef<VylObjectUpdateManager> manager(new VylObjectUpdateManager());
     Receiver* a = receiver('a');
     Receiver* b = receiver('b');
-    struct Spec {
+    struct Entry {
         uint16_t id;
         uint32_t tag;
         Receiver* target;
     };
-    const Spec specs[] = {{7, 1, a}, {7, 2, a}, {8, 1, b}, {7, 1, b}};
+    const Entry entries[] = {{7, 1, a}, {7, 2, a}, {8, 1, b}, {7, 1, b}};
     std::vector<Scripted*> updaters;
-    for (const Spec& s : specs) {
+    for (const Entry& s : entries) {
         Scripted* u = new Scripted({1, 1, 1}, nullptr, s.id, s.tag);
         u->addTarget(s.target);
         manager->add(u, true);
