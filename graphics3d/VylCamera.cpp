@@ -1,18 +1,57 @@
 #include "graphics3d/VylCamera.h"
 
+#include <GL/gl.h>
+
 #include <cmath>
+#include <cstring>
+#include <new>
 
 #include "core/VylDeviceInfo.h"
+#include "core/VylPropertyDictionary.h"
+#include "math/VylValueArith.h"
 
 namespace {
 
 VylCamera* currentCamera = nullptr;
+int8_t defaultKind = VylCamera::KindNone;
+uint16_t defaultFlags = 0;
+
+char* copyText(const char* text, const char* suffix)
+{
+    const size_t length = std::strlen(text);
+    const size_t extra = suffix ? std::strlen(suffix) : 0;
+    char* copy = new (std::nothrow) char[length + extra + 1];
+    if (copy) {
+        std::memcpy(copy, text, length);
+        if (extra) {
+            std::memcpy(copy + length, suffix, extra);
+        }
+        copy[length + extra] = '\0';
+    }
+    return copy;
+}
+
+float screenHeight()
+{
+    VylDeviceInfo* info = VylDeviceInfo::instance();
+    return info ? info->screenHeight() : 0.0f;
+}
 
 }  // namespace
+
+VylCamera::~VylCamera()
+{
+    delete[] name_;
+    delete properties_;
+}
 
 void VylCamera::init(uint16_t flags)
 {
     flags_ = flags;
+    delete[] name_;
+    name_ = nullptr;
+    delete properties_;
+    properties_ = nullptr;
     VylDeviceInfo* info = VylDeviceInfo::instance();
     viewport_ = VylRect2F(0.0f, 0.0f, info ? info->screenWidth() : 0.0f, info ? info->screenHeight() : 0.0f);
     diagonal_ = 0.0f;
@@ -131,7 +170,25 @@ void VylCamera::setCurrent(VylCamera* camera)
 
 VylCamera* VylCamera::current()
 {
+    if (!currentCamera) {
+        return createDefault(defaultKind, defaultFlags);
+    }
     return currentCamera;
+}
+
+VylCamera* VylCamera::createDefault(int8_t kind, uint16_t flags)
+{
+    defaultKind = kind;
+    defaultFlags = flags;
+    // Releasing (rather than forgetting) a camera that is still current
+    // keeps a misplaced call from leaking it.
+    releaseCurrent();
+    VylCamera* camera = nullptr;
+    if (kind == Kind2D) {
+        camera = new (std::nothrow) VylCamera(flags);
+    }
+    currentCamera = camera;
+    return camera;
 }
 
 void VylCamera::releaseCurrent()
@@ -147,4 +204,141 @@ int8_t VylCamera::currentIs2D()
                              currentCamera->projectionMode_ == ProjectionPixel)
                ? 1
                : 0;
+}
+
+void VylCamera::applyOrtho(double right, double top, uint8_t mode)
+{
+    glViewport(vylarith::saturateToInt32(viewport_.x()),
+               vylarith::saturateToInt32(screenHeight() - viewport_.y() - viewport_.height()),
+               vylarith::saturateToInt32(viewport_.width()), vylarith::saturateToInt32(viewport_.height()));
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, right, 0.0, top, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_CULL_FACE);
+    projectionMode_ = mode;
+}
+
+void VylCamera::applyUnitProjection()
+{
+    applyOrtho(1.0, inverseAspect_, ProjectionUnit);
+}
+
+void VylCamera::applyPixelProjection()
+{
+    applyOrtho(viewport_.width(), viewport_.height(), ProjectionPixel);
+}
+
+void VylCamera::copyTo(int8_t keepName, VylCamera* target) const
+{
+    if (!target || target == this) {
+        return;
+    }
+    target->setViewport(viewport_.x(), viewport_.y(), viewport_.width(), viewport_.height());
+    target->aspectRatio_ = aspectRatio_;
+    target->projectionMode_ = projectionMode_;
+    if (name_) {
+        char* name = copyText(name_, keepName ? nullptr : " copy");
+        if (name) {
+            delete[] target->name_;
+            target->name_ = name;
+        }
+    }
+    target->flags_ = flags_;
+    target->deleteProperties();
+    if (properties_) {
+        VylPropertyDictionary::copy(properties_, &target->properties_);
+    }
+}
+
+void VylCamera::setName(const char* name)
+{
+    if (!name) {
+        return;
+    }
+    char* copy = copyText(name, nullptr);
+    if (copy) {
+        delete[] name_;
+        name_ = copy;
+    }
+}
+
+int32_t VylCamera::createProperties()
+{
+    if (properties_) {
+        return 1;
+    }
+    properties_ = new (std::nothrow) VylPropertyDictionary();
+    return properties_ ? 0 : -1;
+}
+
+void VylCamera::deleteProperties()
+{
+    delete properties_;
+    properties_ = nullptr;
+}
+
+float VylCamera::flipY(float y) const
+{
+    switch (projectionMode_) {
+    case ProjectionUnit:
+        return inverseAspect_ - y;
+    case ProjectionPixel:
+        return viewport_.height() - y;
+    default:
+        return y;
+    }
+}
+
+VylPoint2F VylCamera::toViewport(const VylPoint2F& point) const
+{
+    return VylPoint2F(point.x() - viewport_.x(), point.y() - viewport_.y());
+}
+
+VylPoint2F VylCamera::fromViewport(const VylPoint2F& point) const
+{
+    return VylPoint2F(point.x() + viewport_.x(), point.y() + viewport_.y());
+}
+
+VylPoint2I VylCamera::toViewport(const VylPoint2I& point) const
+{
+    return VylPoint2I(vylarith::saturateToInt32(static_cast<float>(point.x()) - viewport_.x()),
+                      vylarith::saturateToInt32(static_cast<float>(point.y()) - viewport_.y()));
+}
+
+VylPoint2I VylCamera::fromViewport(const VylPoint2I& point) const
+{
+    return VylPoint2I(vylarith::saturateToInt32(static_cast<float>(point.x()) + viewport_.x()),
+                      vylarith::saturateToInt32(static_cast<float>(point.y()) + viewport_.y()));
+}
+
+VylPoint2F VylCamera::toCurrentViewport(const VylPoint2F& point)
+{
+    return currentCamera ? currentCamera->toViewport(point) : point;
+}
+
+VylPoint2F VylCamera::fromCurrentViewport(const VylPoint2F& point)
+{
+    return currentCamera ? currentCamera->fromViewport(point) : point;
+}
+
+VylPoint2I VylCamera::toCurrentViewport(const VylPoint2I& point)
+{
+    if (!currentCamera) {
+        return point;
+    }
+    const int64_t x = vylarith::saturateToInt32(currentCamera->viewport_.x());
+    const int64_t y = vylarith::saturateToInt32(currentCamera->viewport_.y());
+    return VylPoint2I(vylarith::wrap32(point.x() - x), vylarith::wrap32(point.y() - y));
+}
+
+VylPoint2I VylCamera::fromCurrentViewport(const VylPoint2I& point)
+{
+    if (!currentCamera) {
+        return point;
+    }
+    const int64_t x = vylarith::saturateToInt32(currentCamera->viewport_.x());
+    const int64_t y = vylarith::saturateToInt32(currentCamera->viewport_.y());
+    return VylPoint2I(vylarith::wrap32(point.x() + x), vylarith::wrap32(point.y() + y));
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "math/VylGLUtils.h"
+#include "math/VylMathUtils.h"
 
 VylGLMatrix4x4::VylGLMatrix4x4()
 {
@@ -81,6 +82,31 @@ void VylGLMatrix4x4::setIdentity(bool keepTranslation)
 void VylGLMatrix4x4::clearTranslation()
 {
     m_[12] = m_[13] = m_[14] = 0.0;
+}
+
+VylPoint3F VylGLMatrix4x4::translation() const
+{
+    return VylPoint3F(static_cast<float>(m_[12]), static_cast<float>(m_[13]), static_cast<float>(m_[14]));
+}
+
+VylPoint3F VylGLMatrix4x4::right() const
+{
+    return VylPoint3F(static_cast<float>(m_[0]), static_cast<float>(m_[4]), static_cast<float>(m_[8]));
+}
+
+VylPoint3F VylGLMatrix4x4::up() const
+{
+    return VylPoint3F(static_cast<float>(m_[1]), static_cast<float>(m_[5]), static_cast<float>(m_[9]));
+}
+
+VylPoint3F VylGLMatrix4x4::forward() const
+{
+    return VylPoint3F(static_cast<float>(-m_[2]), static_cast<float>(-m_[6]), static_cast<float>(-m_[10]));
+}
+
+VylPoint3F VylGLMatrix4x4::transformPoint(const VylPoint3F& p) const
+{
+    return VylMathUtils::transformPoint(m_, p);
 }
 
 bool VylGLMatrix4x4::invert()
