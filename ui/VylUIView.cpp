@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
 #include <new>
 
 #include "core/VylDeviceInfo.h"
@@ -194,12 +193,12 @@ bool VylUIView::sizeToFit()
                 continue;
             }
             if (fitWidth) {
-                minX = std::fmin(minX, left);
-                maxX = std::fmax(maxX, right);
+                minX = left < minX ? left : minX;
+                maxX = right > maxX ? right : maxX;
             }
             if (fitHeight) {
-                minY = std::fmin(minY, top);
-                maxY = std::fmax(maxY, bottom);
+                minY = top < minY ? top : minY;
+                maxY = bottom > maxY ? bottom : maxY;
             }
         }
         if (!found) {
