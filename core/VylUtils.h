@@ -113,4 +113,12 @@ float focalLength(float radians);
 // of `capacity` bytes is too small (output empty); else 0.
 int32_t mapDigits(const char* input, char* output, size_t capacity, const char* table);
 
+// The system's file requester. `path` first becomes the initial drawer joined
+// with the initial file (null ones count as empty); a confirmed choice of one
+// file replaces it with the chosen drawer and file. With `ownWindow` the
+// requester belongs to the program's window. Answers 1 when a file was
+// chosen, 0 when the request was cancelled or could not be shown.
+int32_t requestFile(std::string* path, const char* title, const char* drawer, const char* file, const char* pattern,
+                    bool saveMode, bool ownWindow);
+
 }  // namespace VylUtils

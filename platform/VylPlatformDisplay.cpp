@@ -2,6 +2,7 @@
 
 #include "core/VylApplication.h"
 #include "core/VylPointerInput.h"
+#include "platform/VylAudioManager.h"
 #include "platform/VylPlatform.h"
 #include "platform/VylPlatformDelegate.h"
 #include "platform/VylPlatformState.h"
@@ -381,6 +382,9 @@ void setActivityPriority(bool fullscreen, bool active)
 {
     const int priority = active ? (fullscreen ? 2 : 1) : 0;
     host::setTaskPriority(priority);
+    if (VylAudioManager* manager = VylAudioManager::instance()) {
+        manager->setPriorities(priority, priority);
+    }
 }
 
 void setPointerHidden(bool hidden)

@@ -1,10 +1,10 @@
-#include <cmath>
-
 #include "core/VylApplication.h"
 #include "core/VylDeviceInfo.h"
 #include "core/VylFrameClock.h"
+#include "platform/VylAudioManager.h"
 #include "platform/VylPlatform.h"
 #include "platform/VylPlatformState.h"
+#include "platform/host/Audio.h"
 #include "platform/host/Host.h"
 #include "platform/host/Signals.h"
 
@@ -120,6 +120,15 @@ void restartFrameTimer()
 
 void drainAudioPort()
 {
+    // Events of a manager that is gone are dropped with the queue; a token of
+    // a channel that is gone is ignored by the manager.
+    VylAudioManager* manager = VylAudioManager::instance();
+    uint32_t token = 0;
+    while (host::takeAudioEndEvent(&token)) {
+        if (manager) {
+            manager->onEndMessage(token);
+        }
+    }
 }
 
 int32_t runLoop()
@@ -129,6 +138,9 @@ int32_t runLoop()
         uint32_t mask = host::SignalBreak | host::SignalTimer;
         if (s.window) {
             mask |= host::SignalWindow;
+        }
+        if (VylAudioManager::instance()) {
+            mask |= host::SignalAudio;
         }
         const uint32_t ready = host::waiter().wait(mask);
         if ((ready & host::SignalWindow) && handleWindowMessages()) {

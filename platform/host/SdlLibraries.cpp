@@ -26,13 +26,13 @@ bool SdlLibraries::open(Library library)
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            snprintf(error_, sizeof(error_), "no display (SDL video: %s)", SDL_GetError());
+            snprintf(error_, sizeof(error_), "SDL video: %s", SDL_GetError());
             return false;
         }
         return true;
     case Library::Events:
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-            snprintf(error_, sizeof(error_), "no event source (SDL events: %s)", SDL_GetError());
+            snprintf(error_, sizeof(error_), "SDL events: %s", SDL_GetError());
             return false;
         }
         enableWakeEvents();
@@ -43,7 +43,7 @@ bool SdlLibraries::open(Library library)
         return true;
     case Library::GL:
         if (SDL_GL_LoadLibrary(nullptr) != 0) {
-            snprintf(error_, sizeof(error_), "no OpenGL library (%s)", SDL_GetError());
+            snprintf(error_, sizeof(error_), "%s", SDL_GetError());
             return false;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);

@@ -122,9 +122,11 @@ uint32_t SdlWaiter::wait(uint32_t mask)
             const uint64_t left = subTime(due, now).micros();
             sleep = left < sleep ? left : sleep;
         }
-        if (events && sleep >= 1000) {
+        // SDL's wait may overshoot by a millisecond: it stops a millisecond
+        // early and the exact rest is slept with clock_nanosleep.
+        if (events && sleep >= 2000) {
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, int(sleep / 1000))) {
+            if (SDL_WaitEventTimeout(&event, int(sleep / 1000) - 1)) {
                 windows_.dispatch(event);
             }
         } else if (sleep > 0) {

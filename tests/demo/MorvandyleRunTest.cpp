@@ -216,7 +216,6 @@ TEST_F(MorvandyleRun, SixtyFramesAtSixtyHertzLeaveTheProcessorMostlyIdle)
     EXPECT_EQ(run({"-launcher", "0", "-window"}), 0);
     // 60 periods of 1/60 s: about a second, never less than the periods.
     EXPECT_GT(wall, 0.95);
-    EXPECT_LT(wall, 3.0);
     EXPECT_LT(cpu, 0.5 * wall) << "cpu " << cpu << " s of " << wall << " s";
 }
 

@@ -2,7 +2,12 @@
 
 #include "core/VylDeviceInfo.h"
 #include "core/VylFrameClock.h"
+#include "platform/VylAudioChannel.h"
+#include "platform/VylAudioDelegate.h"
+#include "platform/VylAudioManager.h"
+#include "platform/VylSound.h"
 #include "platform/host/Signals.h"
+#include "support/FakeAudio.h"
 
 using Calls = std::vector<std::string>;
 
@@ -198,4 +203,51 @@ TEST_F(PlatformTest, AResizeGivesExactlyOneScreenResized)
     mark();
     VylPlatform::frameTick();
     EXPECT_EQ(host.countCalls("demo resized"), 2u) << "an unchanged size tells nobody";
+}
+
+namespace {
+
+class FinishedChannels : public VylAudioDelegate {
+public:
+    void channelFinished(VylAudioChannel*) override { ++finished; }
+    int finished = 0;
+};
+
+}  // namespace
+
+TEST_F(PlatformTest, AudioEndEventsAreServedLastInTheirPass)
+{
+    FakeAudio audio;
+    FinishedChannels delegate;
+    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(VylAudioManager::create(), 1);
+    VylAudioManager* manager = VylAudioManager::instance();
+    manager->setDelegate(&delegate);
+    VylSound* sound = nullptr;
+    ASSERT_EQ(VylSound::createFromFile("PROGDIR:data/sounds/click", &sound, 0, VylSound::FlagStreamed), 0);
+    VylAudioChannel* channel = new VylAudioChannel(sound);
+    ASSERT_EQ(manager->addChannel(channel), 0);
+    channel->setNotifyAtEnd(true);
+    channel->play();
+    const uint32_t token = channel->endToken();
+    VylObject::releaseObject(channel);
+
+    VylPlatform::setActivityPriority(false, true);
+    EXPECT_EQ(manager->effectsPriority(), 1);
+    EXPECT_EQ(manager->musicPriority(), 1);
+
+    host.script.push_back([&] {
+        audio.finish(token);
+        host.advance(50000);
+    });
+    host.script.push_back([&] {
+        EXPECT_EQ(delegate.finished, 1) << "served in the pass that also ran the frame";
+        EXPECT_EQ(program.demoApp->frames, 1);
+        program.demoApp->frameAnswers = {2};
+    });
+    VylPlatform::runLoop();
+    EXPECT_TRUE(host.waitMasks[0] & host::SignalAudio);
+    EXPECT_EQ(manager->channels().count(), 0u);
+    VylAudioManager::destroy();
+    VylObject::releaseObject(sound);
 }

@@ -260,7 +260,7 @@ host::Window* FakeHost::openWindow(const host::WindowSpec& spec)
     const bool cover = spec.backdrop && !spec.screen;
     record(std::string("window open ") + (spec.screen ? "screen" : (cover ? "cover" : "desktop")) + " " +
            num(spec.left) + "," + num(spec.top) + " " + num(spec.innerWidth) + "x" + num(spec.innerHeight));
-    if (failWindow || (cover && failCoverWindow)) {
+    if (failWindow) {
         return nullptr;
     }
     FakeWindow* w = new FakeWindow();

@@ -75,7 +75,6 @@ public:
     std::map<uint32_t, host::MonitorInfo> monitors;
     bool failScreen = false;
     bool failWindow = false;
-    bool failCoverWindow = false;
     std::vector<FakeScreen*> openScreens;
     std::vector<FakeWindow*> openWindows;
     int windowsOpened = 0;
