@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "math/VylPoint3F.h"
+#include "math/VylSize2F.h"
+
 namespace VylGLDraw {
 
 namespace {
@@ -63,6 +66,20 @@ void rectVertices(GLfloat out[12], float x, float y, float z, float width, float
     }
 }
 
+void drawLine(const VylPoint3F& start, const VylPoint3F& end)
+{
+    static const GLfloat colours[8] = {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f};
+    const GLfloat vertices[6] = {start.x(), start.y(), start.z(), end.x(), end.y(), end.z()};
+    glDisable(GL_TEXTURE_2D);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glColorPointer(4, GL_FLOAT, 0, colours);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, vertices);
+    glDrawArrays(GL_LINES, 0, 2);
+    // Later draws must not read colours from this function's arrays.
+    glDisableClientState(GL_COLOR_ARRAY);
+}
+
 }  // namespace
 
 void drawTexturedRectI(int16_t x, int16_t y, int16_t width, int16_t height)
@@ -99,6 +116,26 @@ void drawRect(float x, float y, float z, float width, float height)
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+void drawRect(const VylPoint3F& origin, float width, float height)
+{
+    drawRect(origin.x(), origin.y(), origin.z(), width, height);
+}
+
+void drawRect(const VylPoint3F& origin, const VylSize2F& size)
+{
+    drawRect(origin.x(), origin.y(), origin.z(), size.width(), size.height());
+}
+
+void drawVector(const VylPoint3F& direction, float length)
+{
+    drawLine(VylPoint3F(), direction * length);
+}
+
+void drawRay(const VylPoint3F& origin, const VylPoint3F& direction, float length)
+{
+    drawLine(origin, origin + direction * length);
 }
 
 void drawWireSphere(float radius)

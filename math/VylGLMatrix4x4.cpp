@@ -83,6 +83,36 @@ void VylGLMatrix4x4::clearTranslation()
     m_[12] = m_[13] = m_[14] = 0.0;
 }
 
+VylPoint3F VylGLMatrix4x4::translation() const
+{
+    return VylPoint3F(static_cast<float>(m_[12]), static_cast<float>(m_[13]), static_cast<float>(m_[14]));
+}
+
+VylPoint3F VylGLMatrix4x4::right() const
+{
+    return VylPoint3F(static_cast<float>(m_[0]), static_cast<float>(m_[4]), static_cast<float>(m_[8]));
+}
+
+VylPoint3F VylGLMatrix4x4::up() const
+{
+    return VylPoint3F(static_cast<float>(m_[1]), static_cast<float>(m_[5]), static_cast<float>(m_[9]));
+}
+
+VylPoint3F VylGLMatrix4x4::forward() const
+{
+    return VylPoint3F(static_cast<float>(-m_[2]), static_cast<float>(-m_[6]), static_cast<float>(-m_[10]));
+}
+
+VylPoint3F VylGLMatrix4x4::transformPoint(const VylPoint3F& p) const
+{
+    const double x = p.x();
+    const double y = p.y();
+    const double z = p.z();
+    return VylPoint3F(static_cast<float>(m_[0] * x + m_[4] * y + m_[8] * z + m_[12]),
+                      static_cast<float>(m_[1] * x + m_[5] * y + m_[9] * z + m_[13]),
+                      static_cast<float>(m_[2] * x + m_[6] * y + m_[10] * z + m_[14]));
+}
+
 bool VylGLMatrix4x4::invert()
 {
     return VylGLUtils::invertMatrix(m_, m_) == 1;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "math/VylPoint3F.h"
+
 // A 4x4 matrix of doubles in the GL's element order: element 4c + r holds row
 // r of column c, so the translation is in elements 12 to 14.
 class VylGLMatrix4x4 {
@@ -29,11 +31,21 @@ public:
     void setIdentity();
     void setIdentity(bool keepTranslation);
 
+    // Elements 12 to 14 as floats.
+    VylPoint3F translation() const;
     double translationX() const { return m_[12]; }
     double translationY() const { return m_[13]; }
     double translationZ() const { return m_[14]; }
     double* translationElements() { return m_ + 12; }
     void clearTranslation();
+
+    // The first row, the second row and the negated third row: for a view
+    // matrix the camera's right, up and viewing directions in world space.
+    VylPoint3F right() const;
+    VylPoint3F up() const;
+    VylPoint3F forward() const;
+    // M * (x, y, z, 1) in double precision, without division by w.
+    VylPoint3F transformPoint(const VylPoint3F& point) const;
 
     // Replaces the matrix by its inverse; false (matrix unchanged) when singular.
     bool invert();

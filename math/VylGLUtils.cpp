@@ -2,6 +2,8 @@
 
 #include <GL/glu.h>
 
+#include "math/VylPoint3F.h"
+
 namespace VylGLUtils {
 
 void perspective(double fovY, double aspect, double zNear, double zFar)
@@ -27,6 +29,49 @@ bool unProject(double winX, double winY, double winZ, const double modelview[16]
                double* objZ)
 {
     return gluUnProject(winX, winY, winZ, modelview, projection, viewport, objX, objY, objZ) == GL_TRUE;
+}
+
+void multBasis(const VylPoint3F* zAxis, const VylPoint3F* xAxis, const VylPoint3F* yAxis)
+{
+    const double m[16] = {
+        xAxis->x(), xAxis->y(), xAxis->z(), 0.0,
+        yAxis->x(), yAxis->y(), yAxis->z(), 0.0,
+        zAxis->x(), zAxis->y(), zAxis->z(), 0.0,
+        0.0, 0.0, 0.0, 1.0,
+    };
+    glMultMatrixd(m);
+}
+
+void multLookAt(const VylPoint3F* eye, const VylPoint3F* target, const VylPoint3F* up)
+{
+    const VylPoint3F t(target);
+    VylPoint3F f = eye ? *eye - t : -t;
+    f.normalize();
+    VylPoint3F u0(up);
+    u0.normalize();
+    VylPoint3F s;
+    s.cross(u0, f);
+    VylPoint3F u;
+    u.cross(f, s);
+    if (eye) {
+        // World to view: the camera's axes are the rows.
+        const double view[16] = {
+            s.x(), u.x(), f.x(), 0.0,
+            s.y(), u.y(), f.y(), 0.0,
+            s.z(), u.z(), f.z(), 0.0,
+            0.0, 0.0, 0.0, 1.0,
+        };
+        glMultMatrixd(view);
+        glTranslatef(-eye->x(), -eye->y(), -eye->z());
+        return;
+    }
+    const double orient[16] = {
+        s.x(), s.y(), s.z(), 0.0,
+        u.x(), u.y(), u.z(), 0.0,
+        f.x(), f.y(), f.z(), 0.0,
+        0.0, 0.0, 0.0, 1.0,
+    };
+    glMultMatrixd(orient);
 }
 
 int32_t invertMatrix(const double m[16], double out[16])

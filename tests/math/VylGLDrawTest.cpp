@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 
 #include "math/VylGLDraw.h"
+#include "math/VylPoint3F.h"
+#include "math/VylSize2F.h"
 #include "support/GLContext.h"
 
 namespace {
@@ -130,6 +132,54 @@ TEST(VylGLDraw, WireSphereDrawsItsOutlineAndKeepsTheMatrix)
     // Far outside the radius nothing is drawn.
     EXPECT_FALSE(lit(ctx, 2, 2));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(VylGLDraw, RectFormsWithPointAndSize)
+{
+    GLContext ctx;
+    VYL_REQUIRE_GL(ctx);
+    pixelSpace(ctx);
+    VylGLDraw::drawRect(VylPoint3F(20.0f, 30.0f, 0.0f), VylSize2F(4.0f, 6.0f));
+    EXPECT_TRUE(lit(ctx, 21, 31));
+    EXPECT_FALSE(lit(ctx, 25, 31));
+    VylGLDraw::drawRect(VylPoint3F(40.0f, 10.0f, 0.0f), 2.0f, 2.0f);
+    EXPECT_TRUE(lit(ctx, 41, 11));
+    EXPECT_FALSE(lit(ctx, 41, 13));
+}
+
+TEST(VylGLDraw, LinesRunGreenToRedAndSwitchTheirColourArrayOff)
+{
+    GLContext ctx;
+    VYL_REQUIRE_GL(ctx);
+    pixelSpace(ctx);
+    VylGLDraw::drawRay(VylPoint3F(4.5f, 10.5f, 0.0f), VylPoint3F(1.0f, 0.0f, 0.0f), 50.0f);
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
+    unsigned char start[4];
+    unsigned char end[4];
+    ctx.pixel(6, 10, start);
+    ctx.pixel(52, 10, end);
+    EXPECT_GT(start[1], 200);
+    EXPECT_LT(start[0], 40);
+    EXPECT_GT(end[0], 200);
+    EXPECT_LT(end[1], 40);
+
+    glTranslatef(0.5f, 40.5f, 0.0f);
+    VylGLDraw::drawVector(VylPoint3F(0.0f, 1.0f, 0.0f), 20.0f);
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
+    ctx.pixel(0, 42, start);
+    ctx.pixel(0, 58, end);
+    EXPECT_GT(start[1], 180);
+    EXPECT_GT(end[0], 180);
+
+    // A flat rect drawn afterwards takes the current colour, not stale array colours.
+    glLoadIdentity();
+    glColor4f(0.0f, 0.0f, 1.0f, 1.0f);
+    VylGLDraw::drawRect(30.0f, 30.0f, 0.0f, 4.0f, 4.0f);
+    unsigned char blue[4];
+    ctx.pixel(31, 31, blue);
+    EXPECT_EQ(blue[2], 255);
+    EXPECT_EQ(blue[0], 0);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
 }
 
 }  // namespace

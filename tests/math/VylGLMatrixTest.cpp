@@ -4,6 +4,7 @@
 
 #include "math/VylGLMatrix4x4.h"
 #include "math/VylGLUtils.h"
+#include "math/VylPoint3F.h"
 #include "support/GLContext.h"
 
 namespace {
@@ -197,6 +198,87 @@ TEST(VylGLUtils, ProjectAndUnProjectRoundTripWithinOnePixel)
     const double zero[16] = {};
     double ox, oy, oz;
     EXPECT_FALSE(VylGLUtils::unProject(10.0, 10.0, 0.5, zero, projection, viewport, &ox, &oy, &oz));
+}
+
+TEST(VylGLMatrix4x4, AxesTranslationAndPointTransform)
+{
+    // Rows (1, 2, 3), (4, 5, 6), (7, 8, 9) and translation (10, 11, 12).
+    const double e[16] = {1, 4, 7, 0, 2, 5, 8, 0, 3, 6, 9, 0, 10, 11, 12, 1};
+    VylGLMatrix4x4 m(e);
+    const VylPoint3F right = m.right();
+    const VylPoint3F up = m.up();
+    const VylPoint3F forward = m.forward();
+    const VylPoint3F t = m.translation();
+    EXPECT_TRUE(right.equals(VylPoint3F(1, 2, 3)));
+    EXPECT_TRUE(up.equals(VylPoint3F(4, 5, 6)));
+    EXPECT_TRUE(forward.equals(VylPoint3F(-7, -8, -9)));
+    EXPECT_TRUE(t.equals(VylPoint3F(10, 11, 12)));
+    EXPECT_TRUE(m.transformPoint(VylPoint3F(1, 0, -1)).equals(VylPoint3F(8, 9, 10)));
+    m.clearTranslation();
+    EXPECT_TRUE(m.translation().isZero());
+    EXPECT_EQ(m.translationElements()[0], 0.0);
+}
+
+TEST(VylGLUtils, MultLookAtPutsTheTargetOnTheNegativeZAxis)
+{
+    GLContext ctx;
+    VYL_REQUIRE_GL(ctx);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const VylPoint3F eye(3.0f, 2.0f, 5.0f);
+    const VylPoint3F target(-1.0f, 0.5f, -2.0f);
+    const VylPoint3F up(0.0f, 1.0f, 0.0f);
+    VylGLUtils::multLookAt(&eye, &target, &up);
+    VylGLMatrix4x4 view;
+    view.readGLModelview();
+
+    const VylPoint3F seen = view.transformPoint(target);
+    EXPECT_NEAR(seen.x(), 0.0f, 1e-5);
+    EXPECT_NEAR(seen.y(), 0.0f, 1e-5);
+    EXPECT_NEAR(seen.z(), -(eye - target).length(), 1e-4);
+    const VylPoint3F origin = view.transformPoint(eye);
+    EXPECT_NEAR(origin.length(), 0.0f, 1e-5);
+
+    // The same matrix as the GL utility library builds for a perpendicular-enough up.
+    glLoadIdentity();
+    VylGLUtils::lookAt(3.0, 2.0, 5.0, -1.0, 0.5, -2.0, 0.0, 1.0, 0.0);
+    VylGLMatrix4x4 reference;
+    reference.readGLModelview();
+    const VylPoint3F probe(0.5f, -1.0f, 2.0f);
+    const VylPoint3F a = view.transformPoint(probe);
+    const VylPoint3F b = reference.transformPoint(probe);
+    // Our side vector is not normalised, so only the viewing axis agrees exactly.
+    EXPECT_NEAR(a.z(), b.z(), 1e-4);
+}
+
+TEST(VylGLUtils, MultLookAtWithoutEyeAndMultBasis)
+{
+    GLContext ctx;
+    VYL_REQUIRE_GL(ctx);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const VylPoint3F ahead(0.0f, 0.0f, -1.0f);
+    const VylPoint3F up(0.0f, 1.0f, 0.0f);
+    VylGLUtils::multLookAt(nullptr, &ahead, &up);
+    VylGLMatrix4x4 m;
+    m.readGLModelview();
+    expectMatrixNear(m.elements(), kIdentity, 1e-7);
+
+    // An up vector at 45 degrees to the viewing direction gives a short side vector.
+    glLoadIdentity();
+    const VylPoint3F slanted(0.0f, 1.0f, 1.0f);
+    VylGLUtils::multLookAt(nullptr, &ahead, &slanted);
+    m.readGLModelview();
+    EXPECT_NEAR(m.right().length(), 0.70710677f, 1e-6);
+
+    glLoadIdentity();
+    const VylPoint3F x(0.0f, 1.0f, 0.0f);
+    const VylPoint3F y(0.0f, 0.0f, 1.0f);
+    const VylPoint3F z(1.0f, 0.0f, 0.0f);
+    VylGLUtils::multBasis(&z, &x, &y);
+    m.readGLModelview();
+    const double basis[16] = {0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1};
+    expectMatrixNear(m.elements(), basis, 0.0);
 }
 
 }  // namespace

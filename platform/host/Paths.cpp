@@ -1,0 +1,263 @@
+#include "platform/host/Paths.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+
+namespace {
+
+constexpr const char* kProgramRootName = "PROGDIR:";
+constexpr const char* kPreferencesRootName = "ENVARC:";
+constexpr const char* kPreferencesFolder = "morvandyle/";
+
+std::string programRootOverride;
+std::string preferencesRootOverride;
+std::atomic<unsigned> temporaryCounter{0};
+
+std::string withSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+std::string executableFolder()
+{
+    char buffer[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) {
+        return std::string();
+    }
+    std::string path(buffer, static_cast<size_t>(length));
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string homeFolder()
+{
+    const char* home = getenv("HOME");
+    if (home && home[0] == '/') {
+        return home;
+    }
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/') {
+        return found->pw_dir;
+    }
+    return std::string();
+}
+
+bool startsWith(const char* text, const char* prefix)
+{
+    return strncmp(text, prefix, strlen(prefix)) == 0;
+}
+
+bool isReadMode(const char* mode)
+{
+    return mode[0] == 'r' && strchr(mode, '+') == nullptr;
+}
+
+// Opens for reading without blocking on a FIFO, and refuses anything that
+// is not a regular file.
+FILE* openRegularForReading(const std::string& path, const char* mode)
+{
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        errno = EISDIR;
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* file = fdopen(fd, mode);
+    if (!file) {
+        close(fd);
+    }
+    return file;
+}
+
+// fsync is not offered by every file system; that is no write failure.
+bool syncFile(int fd)
+{
+    return fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+}
+
+}  // namespace
+
+std::string programRoot()
+{
+    if (!programRootOverride.empty()) {
+        return programRootOverride;
+    }
+    static const std::string folder = executableFolder();
+    return folder;
+}
+
+std::string preferencesRoot()
+{
+    if (!preferencesRootOverride.empty()) {
+        return preferencesRootOverride;
+    }
+    const char* config = getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') {
+        return withSlash(config) + kPreferencesFolder;
+    }
+    std::string home = homeFolder();
+    if (home.empty()) {
+        return std::string();
+    }
+    return withSlash(home) + ".config/" + kPreferencesFolder;
+}
+
+void setProgramRoot(const char* folder)
+{
+    programRootOverride = withSlash(folder ? folder : "");
+}
+
+void setPreferencesRoot(const char* folder)
+{
+    preferencesRootOverride = withSlash(folder ? folder : "");
+}
+
+std::string resolvePath(const char* path)
+{
+    if (!path) {
+        return std::string();
+    }
+    const char* rootName = nullptr;
+    std::string root;
+    if (startsWith(path, kProgramRootName)) {
+        rootName = kProgramRootName;
+        root = programRoot();
+    } else if (startsWith(path, kPreferencesRootName)) {
+        rootName = kPreferencesRootName;
+        root = preferencesRoot();
+    } else {
+        return path;
+    }
+    // An unknown root must not turn into a path relative to the working folder.
+    if (root.empty()) {
+        return std::string();
+    }
+    return root + (path + strlen(rootName));
+}
+
+FILE* openFile(const char* path, const char* mode)
+{
+    if (!path || !mode || !mode[0]) {
+        return nullptr;
+    }
+    std::string hostPath = resolvePath(path);
+    if (hostPath.empty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    if (isReadMode(mode)) {
+        return openRegularForReading(hostPath, mode);
+    }
+    FILE* file = fopen(hostPath.c_str(), mode);
+    if (file) {
+        fcntl(fileno(file), F_SETFD, FD_CLOEXEC);
+    }
+    return file;
+}
+
+bool makeParentFolders(const std::string& hostPath)
+{
+    size_t end = hostPath.rfind('/');
+    if (end == std::string::npos || end == 0) {
+        return true;
+    }
+    std::string folder = hostPath.substr(0, end);
+    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        std::string part = folder.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+    }
+    struct stat info;
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+WriteResult writeFileAtomically(const char* path, const void* data, size_t size, bool createFolder)
+{
+    if (!path || (!data && size > 0)) {
+        return WriteResult::NotOpened;
+    }
+    std::string target = resolvePath(path);
+    if (target.empty()) {
+        return WriteResult::NotOpened;
+    }
+    // Through a link, the file it names is replaced and the link stays.
+    if (char* real = realpath(target.c_str(), nullptr)) {
+        target = real;
+        free(real);
+    }
+    if (createFolder && !makeParentFolders(target)) {
+        return WriteResult::NotOpened;
+    }
+    struct stat existing;
+    bool exists = stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        return WriteResult::NotOpened;
+    }
+
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder + "." + base + ".tmp-" + std::to_string(getpid()) + "-" +
+                    std::to_string(temporaryCounter.fetch_add(1));
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return WriteResult::NotOpened;
+        }
+    }
+    if (fd < 0) {
+        return WriteResult::NotOpened;
+    }
+    if (exists) {
+        fchmod(fd, existing.st_mode & 07777);
+    }
+    FILE* file = fdopen(fd, "w");
+    if (!file) {
+        close(fd);
+        unlink(temporary.c_str());
+        return WriteResult::NotOpened;
+    }
+
+    bool written = size == 0 || fwrite(data, 1, size, file) == size;
+    written = fflush(file) == 0 && written;
+    written = syncFile(fileno(file)) && written;
+    written = fclose(file) == 0 && written;
+    if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return WriteResult::WriteFailed;
+    }
+    return WriteResult::Written;
+}
+
+}  // namespace host

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "core/VylDataFile.h"
+#include "core/VylParseUtils.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class VylDataFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(roots.ok()); }
+
+    int32_t read(const std::string& bytes)
+    {
+        EXPECT_TRUE(roots.program.write("doc.json", bytes));
+        cJSON* document = nullptr;
+        int32_t result = VylDataFile::readDocument("PROGDIR:doc.json", &document);
+        EXPECT_EQ(result == 0, document != nullptr);
+        cJSON_Delete(document);
+        return result;
+    }
+
+    static cJSON* sample()
+    {
+        cJSON* document = cJSON_CreateObject();
+        VylParseUtils::setDataType(document, "VYLTST");
+        VylParseUtils::setVersion(document, "1.0");
+        cJSON_AddNumberToObject(document, "count", 3);
+        cJSON_AddStringToObject(document, "name", "cube");
+        return document;
+    }
+
+    TempRoots roots;
+};
+
+TEST_F(VylDataFileTest, LoaderCodes)
+{
+    EXPECT_EQ(read("{\"a\": 1}"), 0);
+    EXPECT_EQ(read("[1, 2]"), 0);
+    EXPECT_EQ(read(""), -4);
+    EXPECT_EQ(read("not json"), -4);
+    EXPECT_EQ(read("{\"a\": "), -4);
+    cJSON* document = nullptr;
+    EXPECT_EQ(VylDataFile::readDocument("PROGDIR:missing.json", &document), -2);
+    ASSERT_EQ(mkdir(roots.program.file("folder").c_str(), 0700), 0);
+    EXPECT_EQ(VylDataFile::readDocument("PROGDIR:folder", &document), -2);
+    EXPECT_EQ(VylDataFile::readDocument(nullptr, &document), -1);
+    EXPECT_EQ(document, nullptr);
+}
+
+TEST_F(VylDataFileTest, LoadFileHandsTheDocumentToTheReader)
+{
+    ASSERT_TRUE(roots.program.write("doc.json", "{\"COUNT\": 7}"));
+    int seen = 0;
+    int32_t result = VylDataFile::loadFile("PROGDIR:doc.json", [&](const cJSON* document) {
+        seen = cJSON_GetObjectItem(document, "count")->valueint;
+        return 5;
+    });
+    EXPECT_EQ(result, 5);
+    EXPECT_EQ(seen, 7);
+    EXPECT_EQ(VylDataFile::loadFile("PROGDIR:none", [](const cJSON*) { return 0; }), -2);
+}
+
+TEST_F(VylDataFileTest, FormattedAndCompactOutput)
+{
+    cJSON* document = sample();
+    EXPECT_EQ(VylDataFile::writeDocument("PROGDIR:compact.json", document, false, {-2, -3}), 0);
+    EXPECT_EQ(VylDataFile::writeDocument("PROGDIR:pretty.json", document, true, {-2, -3}), 0);
+    cJSON_Delete(document);
+    EXPECT_EQ(roots.program.read("compact.json"),
+              "{\"vyl_info\":{\"data_type\":\"VYLTST\",\"version\":\"1.0\"},\"count\":3,\"name\":\"cube\"}");
+    std::string pretty = roots.program.read("pretty.json");
+    EXPECT_NE(pretty.find("\n\t\"count\":\t3"), std::string::npos) << pretty;
+
+    cJSON* back = nullptr;
+    ASSERT_EQ(VylDataFile::readDocument("PROGDIR:pretty.json", &back), 0);
+    EXPECT_EQ(cJSON_GetObjectItem(back, "name")->valuestring, std::string("cube"));
+    cJSON_Delete(back);
+}
+
+TEST_F(VylDataFileTest, SaverCodesLeaveTheOldFile)
+{
+    ASSERT_TRUE(roots.program.write("old.json", "{\"old\":true}"));
+    cJSON* document = sample();
+    EXPECT_EQ(VylDataFile::writeDocument(nullptr, document, false, {-2, -3}), -2);
+    EXPECT_EQ(VylDataFile::writeDocument("PROGDIR:old.json", nullptr, false, {-2, -3}), -2);
+    EXPECT_EQ(VylDataFile::writeDocument("PROGDIR:no/folder.json", document, false, {-7, -8}), -7);
+    EXPECT_EQ(VylDataFile::writeDocument("PROGDIR:new/folder.json", document, false, {-7, -8}, true), 0);
+
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int32_t result = VylDataFile::writeDocument("PROGDIR:old.json", document, true, {-3, -4});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    cJSON_Delete(document);
+
+    EXPECT_EQ(result, -4);
+    EXPECT_EQ(roots.program.read("old.json"), "{\"old\":true}");
+    EXPECT_EQ(roots.program.listing(), "new old.json");
+}
+
+}  // namespace

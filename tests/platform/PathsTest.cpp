@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/support/TempFolder.h"
+#include "platform/host/Paths.h"
+
+namespace {
+
+// Sets or clears an environment variable for one test and puts it back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        const char* old = getenv(name);
+        hadValue_ = old != nullptr;
+        if (old) {
+            old_ = old;
+        }
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { hadValue_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool hadValue_;
+};
+
+TEST(HostPaths, RootsResolveOnlyAtTheStartOfAPath)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    struct Case {
+        const char* path;
+        std::string expected;
+    } cases[] = {
+        {"PROGDIR:data/meshes/cube.vms", roots.program.path() + "data/meshes/cube.vms"},
+        {"PROGDIR:", roots.program.path()},
+        {"ENVARC:vylane_morvandyle.vpf", roots.preferences.path() + "vylane_morvandyle.vpf"},
+        {"data/res.vrs", "data/res.vrs"},
+        {"/abs/PROGDIR:x", "/abs/PROGDIR:x"},
+        {"RAM:x.tga", "RAM:x.tga"},
+        {"progdir:x", "progdir:x"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(host::resolvePath(c.path), c.expected) << c.path;
+    }
+    EXPECT_EQ(host::resolvePath(nullptr), "");
+}
+
+TEST(HostPaths, OverridesGainASlashAndNullRestoresTheDefault)
+{
+    host::setProgramRoot("/tmp/somewhere");
+    EXPECT_EQ(host::programRoot(), "/tmp/somewhere/");
+    host::setProgramRoot(nullptr);
+
+    char exe[4096];
+    ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(length, 0);
+    std::string folder(exe, static_cast<size_t>(length));
+    folder.erase(folder.rfind('/') + 1);
+    EXPECT_EQ(host::programRoot(), folder);
+}
+
+TEST(HostPaths, PreferencesRootFollowsXdgConfigHomeThenHome)
+{
+    host::setPreferencesRoot(nullptr);
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/cfg");
+        EXPECT_EQ(host::preferencesRoot(), "/tmp/cfg/morvandyle/");
+        EXPECT_EQ(host::resolvePath("ENVARC:a.vpf"), "/tmp/cfg/morvandyle/a.vpf");
+    }
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+        ScopedEnv home("HOME", "/tmp/home/");
+        EXPECT_EQ(host::preferencesRoot(), "/tmp/home/.config/morvandyle/");
+    }
+    {
+        // A relative XDG_CONFIG_HOME is not a valid base and is ignored.
+        ScopedEnv xdg("XDG_CONFIG_HOME", "relative");
+        ScopedEnv home("HOME", "/tmp/home");
+        EXPECT_EQ(host::preferencesRoot(), "/tmp/home/.config/morvandyle/");
+    }
+}
+
+TEST(HostPaths, ReadingOpensRegularFilesOnly)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    ASSERT_TRUE(roots.program.write("file.txt", "abc"));
+    ASSERT_EQ(mkdir(roots.program.file("folder").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(roots.program.file("fifo").c_str(), 0600), 0);
+
+    FILE* file = host::openFile("PROGDIR:file.txt", "rb");
+    ASSERT_NE(file, nullptr);
+    char bytes[4] = {};
+    EXPECT_EQ(fread(bytes, 1, 3, file), 3u);
+    EXPECT_STREQ(bytes, "abc");
+    fclose(file);
+
+    // A FIFO without a writer must neither block nor open.
+    for (const char* path : {"PROGDIR:folder", "PROGDIR:fifo", "/dev/null", "PROGDIR:missing"}) {
+        EXPECT_EQ(host::openFile(path, "r"), nullptr) << path;
+    }
+    EXPECT_EQ(host::openFile(nullptr, "r"), nullptr);
+}
+
+TEST(HostPaths, WritingModesOpenThroughTheRoots)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    FILE* file = host::openFile("ENVARC:out.txt", "w");
+    ASSERT_NE(file, nullptr);
+    fputs("xyz", file);
+    fclose(file);
+    EXPECT_EQ(roots.preferences.read("out.txt"), "xyz");
+}
+
+TEST(HostPaths, AtomicWriteCreatesAndReplaces)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:a.txt", "first", 5, false), host::WriteResult::Written);
+    EXPECT_EQ(roots.preferences.read("a.txt"), "first");
+    ASSERT_EQ(chmod(roots.preferences.file("a.txt").c_str(), 0640), 0);
+
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:a.txt", "second", 6, false), host::WriteResult::Written);
+    EXPECT_EQ(roots.preferences.read("a.txt"), "second");
+    struct stat info;
+    ASSERT_EQ(stat(roots.preferences.file("a.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:empty.txt", nullptr, 0, false), host::WriteResult::Written);
+    EXPECT_EQ(roots.preferences.listing(), "a.txt empty.txt");
+}
+
+TEST(HostPaths, AtomicWriteMakesTheFolderOnlyWhenAsked)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:sub/deeper/p.vpf", "x", 1, false), host::WriteResult::NotOpened);
+    EXPECT_FALSE(roots.preferences.exists("sub"));
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:sub/deeper/p.vpf", "x", 1, true), host::WriteResult::Written);
+    EXPECT_EQ(roots.preferences.read("sub/deeper/p.vpf"), "x");
+}
+
+TEST(HostPaths, AtomicWriteRefusesATargetThatIsNoRegularFile)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    ASSERT_EQ(mkdir(roots.preferences.file("dir").c_str(), 0700), 0);
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:dir", "x", 1, false), host::WriteResult::NotOpened);
+    EXPECT_EQ(roots.preferences.listing(), "dir");
+    EXPECT_EQ(host::writeFileAtomically(nullptr, "x", 1, false), host::WriteResult::NotOpened);
+}
+
+TEST(HostPaths, AtomicWriteThroughALinkKeepsTheLink)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    ASSERT_TRUE(roots.preferences.write("real.txt", "old"));
+    ASSERT_EQ(symlink(roots.preferences.file("real.txt").c_str(), roots.preferences.file("link.txt").c_str()), 0);
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:link.txt", "new", 3, false), host::WriteResult::Written);
+    struct stat info;
+    ASSERT_EQ(lstat(roots.preferences.file("link.txt").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(roots.preferences.read("real.txt"), "new");
+}
+
+TEST(HostPaths, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    ASSERT_TRUE(roots.preferences.write("keep.txt", "old contents"));
+
+    // A file-size limit makes the write fail even for root.
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string big(4096, 'x');
+    host::WriteResult result = host::writeFileAtomically("ENVARC:keep.txt", big.data(), big.size(), false);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(result, host::WriteResult::WriteFailed);
+    EXPECT_EQ(roots.preferences.read("keep.txt"), "old contents");
+    EXPECT_EQ(roots.preferences.listing(), "keep.txt");
+}
+
+TEST(HostPaths, UnwritableFolderKeepsTheOldFile)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "folder permissions do not bind root";
+    }
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    ASSERT_TRUE(roots.preferences.write("keep.txt", "old"));
+    ASSERT_EQ(chmod(roots.preferences.path().c_str(), 0500), 0);
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:keep.txt", "new", 3, false), host::WriteResult::NotOpened);
+    chmod(roots.preferences.path().c_str(), 0700);
+    EXPECT_EQ(roots.preferences.read("keep.txt"), "old");
+    EXPECT_EQ(roots.preferences.listing(), "keep.txt");
+}
+
+}  // namespace
