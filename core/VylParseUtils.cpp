@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/VylDeviceInfo.h"
+#include "math/VylColor4F.h"
+#include "math/VylPoint2F.h"
+#include "math/VylPoint3F.h"
+
 namespace VylParseUtils {
 
 namespace {
@@ -36,6 +41,58 @@ std::string trimmed(const char* begin, const char* end)
         --end;
     }
     return std::string(begin, end);
+}
+
+float numberAt(const cJSON* element)
+{
+    return cJSON_IsNumber(element) ? static_cast<float>(element->valuedouble) : 0.0f;
+}
+
+// Hands the numbers of an array to `set` in turn until one is missing.
+template <class Set>
+void readNumbers(const cJSON* array, int32_t count, Set set)
+{
+    const cJSON* element = array->child;
+    for (int32_t i = 0; i < count && element; ++i, element = element->next) {
+        set(i, numberAt(element));
+    }
+}
+
+float devicePixels(float value, bool toPixels)
+{
+    const VylDeviceInfo* device = VylDeviceInfo::instance();
+    if (!device) {
+        return value;
+    }
+    return toPixels ? device->toPixels(value) : device->fromPixels(value);
+}
+
+float length(const char* text, std::string* prefix, bool wantPixels)
+{
+    if (!text) {
+        return 0.0f;
+    }
+    std::string suffix;
+    float number = 0.0f;
+    splitNumber(text, prefix, &number, &suffix);
+    bool points = suffix == "pt";
+    if (points == wantPixels) {
+        return devicePixels(number, wantPixels);
+    }
+    return number;
+}
+
+int32_t readLength(const cJSON* item, float* value, bool wantPixels)
+{
+    if (!item || !value) {
+        return -1;
+    }
+    if (cJSON_IsNumber(item)) {
+        *value = static_cast<float>(item->valuedouble);
+    } else if (cJSON_IsString(item)) {
+        *value = length(item->valuestring, nullptr, wantPixels);
+    }
+    return 0;
 }
 
 int32_t addHeaderText(cJSON* object, const char* key, const char* text)
@@ -169,6 +226,101 @@ cJSON* fontStyleToJSON(uint32_t flags)
         }
     }
     return array;
+}
+
+int32_t readPoint3F(const cJSON* item, VylPoint3F* point)
+{
+    if (!point || !cJSON_IsArray(item)) {
+        return -1;
+    }
+    readNumbers(item, 3, [point](int32_t i, float v) { i == 0 ? point->setX(v) : i == 1 ? point->setY(v) : point->setZ(v); });
+    return 0;
+}
+
+int32_t readPoint2F(const cJSON* item, VylPoint2F* point)
+{
+    if (!point || !cJSON_IsArray(item)) {
+        return -1;
+    }
+    readNumbers(item, 2, [point](int32_t i, float v) { i == 0 ? point->setX(v) : point->setY(v); });
+    return 0;
+}
+
+int32_t writePoint3F(cJSON* array, const VylPoint3F* point)
+{
+    if (!point || !cJSON_IsArray(array)) {
+        return -1;
+    }
+    for (float v : {point->x(), point->y(), point->z()}) {
+        cJSON_AddItemToArray(array, cJSON_CreateNumber(v));
+    }
+    return 0;
+}
+
+int32_t readColor(const cJSON* item, VylColor4F* color)
+{
+    if (!item || !color) {
+        return -1;
+    }
+    if (cJSON_IsString(item)) {
+        color->setHexString(item->valuestring);
+        return 0;
+    }
+    if (!cJSON_IsArray(item)) {
+        return -2;
+    }
+    int32_t size = cJSON_GetArraySize(item);
+    readNumbers(item, 4, [color](int32_t i, float v) {
+        switch (i) {
+        case 0:
+            color->setRed(v);
+            break;
+        case 1:
+            color->setGreen(v);
+            break;
+        case 2:
+            color->setBlue(v);
+            break;
+        default:
+            color->setAlpha(v);
+            break;
+        }
+    });
+    if (size == 3) {
+        color->setAlpha(1.0f);
+    }
+    return 0;
+}
+
+int32_t writeColor(cJSON* array, const VylColor4F* color)
+{
+    if (!color || !cJSON_IsArray(array)) {
+        return -1;
+    }
+    for (float v : {color->red(), color->green(), color->blue(), color->alpha()}) {
+        cJSON_AddItemToArray(array, cJSON_CreateNumber(v));
+    }
+    return 0;
+}
+
+float lengthToPixels(const char* text, std::string* prefix)
+{
+    return length(text, prefix, true);
+}
+
+float lengthToPoints(const char* text, std::string* prefix)
+{
+    return length(text, prefix, false);
+}
+
+int32_t readLengthPixels(const cJSON* item, float* value)
+{
+    return readLength(item, value, true);
+}
+
+int32_t readLengthPoints(const cJSON* item, float* value)
+{
+    return readLength(item, value, false);
 }
 
 char* trimLeft(char* text)

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+class VylColor4F;
+class VylPoint2F;
+class VylPoint3F;
+
 // Conversions that the readers and writers of the data files share. JSON
 // members are looked up without regard to case (cJSON's lookup).
 namespace VylParseUtils {
@@ -56,6 +60,20 @@ uint32_t fontStyleFromJSON(const cJSON* item);
 // A new array of the names of the normalised flags, in flag order.
 cJSON* fontStyleToJSON(uint32_t flags);
 
+// Points from arrays of numbers: -1 when an argument is null or the item no
+// array; otherwise the coordinates are set in turn (0 for an element that is
+// no number), stopping at the first missing element: 0.
+int32_t readPoint3F(const cJSON* item, VylPoint3F* point);
+int32_t readPoint2F(const cJSON* item, VylPoint2F* point);
+// Appends x, y and z: 0; -1 unless an array and a point are given.
+int32_t writePoint3F(cJSON* array, const VylPoint3F* point);
+// An array sets red, green, blue in turn (stopping at a missing one, alpha
+// then untouched) and alpha from the fourth element or 1; a string is a hex
+// colour; any other item answers -2; null arguments -1.
+int32_t readColor(const cJSON* item, VylColor4F* color);
+// Appends red, green, blue and alpha: 0; -1 unless an array and a colour are given.
+int32_t writeColor(cJSON* array, const VylColor4F* color);
+
 // Remove white space (space, \t, \n, \v, \f, \r) in place; answer the buffer.
 char* trimLeft(char* text);
 char* trimRight(char* text);
@@ -66,6 +84,18 @@ char* trim(char* text);
 // "1234567890.-", read for its leading numeric part. Each out may be null.
 // A null text clears the prefix and suffix, sets 0 and answers 1; else 0.
 int32_t splitNumber(const char* text, std::string* prefix, float* number, std::string* suffix);
+
+// A length in pixels: a "pt" suffix converts points with the device's
+// pixel scale, any other is pixels already. 0 for null. `prefix` (may be
+// null) receives the text before the number.
+float lengthToPixels(const char* text, std::string* prefix = nullptr);
+// A length in points: a "pt" suffix is points already, any other converts
+// pixels with the device's pixel scale.
+float lengthToPoints(const char* text, std::string* prefix = nullptr);
+// A number stores its value, a string its length; other items leave the
+// value untouched. -1 when an argument is null, else 0.
+int32_t readLengthPixels(const cJSON* item, float* value);
+int32_t readLengthPoints(const cJSON* item, float* value);
 
 // A number appends its value; an array appends its elements while they are
 // numbers. Other items and a null list do nothing.

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 
+#include "math/VylRandomizer.h"
+
 namespace VylMathUtils {
 
 namespace {
@@ -303,6 +305,21 @@ float angleBetween2D(const VylPoint2F& a, const VylPoint2F& b)
     u.normalize();
     v.normalize();
     return angleBetweenUnit2D(u, v);
+}
+
+void randomPointInTriangle(const VylPoint2F& a, const VylPoint2F& b, const VylPoint2F& c, VylPoint2F* out)
+{
+    if (!out) {
+        return;
+    }
+    float u = VylRandomizer::random();
+    float v = VylRandomizer::random();
+    if (u + v > 1.0f) {
+        u = 1.0f - u;
+        v = 1.0f - v;
+    }
+    float w = 1.0f - u - v;
+    out->set(u * a.x() + v * b.x() + w * c.x(), u * a.y() + v * b.y() + w * c.y());
 }
 
 void rotateAroundAxis(const VylPoint3F& v, const VylPoint3F& axis, float radians, VylPoint3F* out)

@@ -58,6 +58,8 @@ bool segmentsIntersect(const VylPoint2F& a, const VylPoint2F& b, const VylPoint2
 // a zero vector stays zero).
 float angleBetweenUnit2D(const VylPoint2F& a, const VylPoint2F& b);
 float angleBetween2D(const VylPoint2F& a, const VylPoint2F& b);
+// A uniformly distributed point of the triangle, from the shared random sequence.
+void randomPointInTriangle(const VylPoint2F& a, const VylPoint2F& b, const VylPoint2F& c, VylPoint2F* out);
 
 // Writes the normalised v rotated about the normalised axis.
 void rotateAroundAxis(const VylPoint3F& v, const VylPoint3F& axis, float radians, VylPoint3F* out);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "math/VylPoint2F.h"
+#include "math/VylRandomizer.h"
 #include "math/VylValueArith.h"
 
 VylPoint3F::VylPoint3F(const VylPoint3F* other)
@@ -19,6 +20,34 @@ VylPoint3F::VylPoint3F(const double* xyz)
         x_ = static_cast<float>(xyz[0]);
         y_ = static_cast<float>(xyz[1]);
         z_ = static_cast<float>(xyz[2]);
+    }
+}
+
+namespace {
+
+void turnRandomly(VylPoint3F& p)
+{
+    const float twoPi = 6.2831855f;
+    p.setUnitZ();
+    p.rotateX(VylRandomizer::random() * twoPi);
+    p.rotateY(VylRandomizer::random() * twoPi);
+}
+
+} // namespace
+
+VylPoint3F::VylPoint3F(const VylRandomizer* randomizer)
+    : z_(1.0f)
+{
+    if (randomizer) {
+        turnRandomly(*this);
+    }
+}
+
+void VylPoint3F::setRandomDirection()
+{
+    setUnitZ();
+    if (VylRandomizer::shared()) {
+        turnRandomly(*this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class VylPoint2F;
+class VylRandomizer;
 
 // A 3D position, also the engine's 3D vector. Plain value: no virtual
 // operations, copied freely; pointer arguments treat null as "nothing to do".
@@ -15,6 +16,8 @@ public:
     explicit VylPoint3F(const VylPoint3F* other);
     // Three doubles, rounded to float.
     explicit VylPoint3F(const double* xyz);
+    // A random unit direction (see setRandomDirection); (0, 0, 1) without a randomizer.
+    explicit VylPoint3F(const VylRandomizer* randomizer);
     VylPoint3F(const VylPoint3F&) = default;
     VylPoint3F& operator=(const VylPoint3F&) = default;
 
@@ -28,6 +31,9 @@ public:
     void setUnitX() { set(1.0f, 0.0f, 0.0f); }
     void setUnitY() { set(0.0f, 1.0f, 0.0f); }
     void setUnitZ() { set(0.0f, 0.0f, 1.0f); }
+    // (0, 0, 1) turned about x and then y by random angles in [0, 2 pi] drawn
+    // while a shared randomizer exists. Unit length, not uniform over the sphere.
+    void setRandomDirection();
     VylPoint3F* assign(const VylPoint3F* other);
     void assign(const VylPoint3F& other) { *this = other; }
     // x and y from another point; z is kept.

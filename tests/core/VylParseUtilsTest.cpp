@@ -2,7 +2,11 @@
 
 #include <cstring>
 
+#include "core/VylDeviceInfo.h"
 #include "core/VylParseUtils.h"
+#include "math/VylColor4F.h"
+#include "math/VylPoint2F.h"
+#include "math/VylPoint3F.h"
 
 namespace {
 
@@ -122,6 +126,107 @@ TEST(VylParseUtils, FontStyles)
     array = VylParseUtils::fontStyleToJSON(0);
     EXPECT_EQ(print(array), "[\"plain\"]");
     cJSON_Delete(array);
+}
+
+TEST(VylParseUtils, Points)
+{
+    struct Case {
+        const char* json;
+        int32_t result;
+        float x, y, z;
+    } cases[] = {
+        {"[1, 2, 3, 4]", 0, 1, 2, 3},
+        {"[1.5, \"a\", -3]", 0, 1.5f, 0, -3},
+        {"[7]", 0, 7, 9, 9},
+        {"[]", 0, 9, 9, 9},
+        {"{\"x\": 1}", -1, 9, 9, 9},
+        {"5", -1, 9, 9, 9},
+    };
+    for (const Case& c : cases) {
+        cJSON* item = parse(c.json);
+        VylPoint3F point(9, 9, 9);
+        EXPECT_EQ(VylParseUtils::readPoint3F(item, &point), c.result) << c.json;
+        EXPECT_TRUE(point.equals(VylPoint3F(c.x, c.y, c.z))) << c.json;
+        VylPoint2F flat(9, 9);
+        EXPECT_EQ(VylParseUtils::readPoint2F(item, &flat), c.result) << c.json;
+        EXPECT_TRUE(flat.equals(c.x, c.y)) << c.json;
+        cJSON_Delete(item);
+    }
+    EXPECT_EQ(VylParseUtils::readPoint3F(nullptr, nullptr), -1);
+
+    cJSON* array = cJSON_CreateArray();
+    VylPoint3F point(1, -2.5f, 3);
+    EXPECT_EQ(VylParseUtils::writePoint3F(array, &point), 0);
+    EXPECT_EQ(print(array), "[1,-2.5,3]");
+    EXPECT_EQ(VylParseUtils::writePoint3F(array, nullptr), -1);
+    cJSON* object = cJSON_CreateObject();
+    EXPECT_EQ(VylParseUtils::writePoint3F(object, &point), -1);
+    cJSON_Delete(object);
+    cJSON_Delete(array);
+}
+
+TEST(VylParseUtils, Colours)
+{
+    struct Case {
+        const char* json;
+        int32_t result;
+        VylColor4F color;
+    } cases[] = {
+        {"[1, 0, 0]", 0, VylColor4F(1, 0, 0, 1)},
+        {"[1, 0]", 0, VylColor4F(1, 0, 0.5f, 0.5f)},
+        {"[0.25, 0.5, 0.75, 0]", 0, VylColor4F(0.25f, 0.5f, 0.75f, 0)},
+        {"\"#FF0000\"", 0, VylColor4F(1, 0, 0, 1)},
+        {"3", -2, VylColor4F(0.5f, 0.5f, 0.5f, 0.5f)},
+    };
+    for (const Case& c : cases) {
+        cJSON* item = parse(c.json);
+        VylColor4F color(0.5f, 0.5f, 0.5f, 0.5f);
+        EXPECT_EQ(VylParseUtils::readColor(item, &color), c.result) << c.json;
+        EXPECT_TRUE(color.equals(&c.color)) << c.json << ": " << color.hexString("#");
+        cJSON_Delete(item);
+    }
+    VylColor4F color;
+    EXPECT_EQ(VylParseUtils::readColor(nullptr, &color), -1);
+
+    cJSON* array = cJSON_CreateArray();
+    VylColor4F half(0.5f, 0.25f, 1, 0);
+    EXPECT_EQ(VylParseUtils::writeColor(array, &half), 0);
+    EXPECT_EQ(print(array), "[0.5,0.25,1,0]");
+    EXPECT_EQ(VylParseUtils::writeColor(array, nullptr), -1);
+    cJSON_Delete(array);
+}
+
+TEST(VylParseUtils, LengthsFollowThePixelScale)
+{
+    VylDeviceInfo* device = VylDeviceInfo::instance();
+    ASSERT_NE(device, nullptr);
+    float scale = device->pixelScale();
+    device->setPixelScale(2.0f);
+    EXPECT_EQ(VylParseUtils::lengthToPixels("12pt"), 24.0f);
+    EXPECT_EQ(VylParseUtils::lengthToPixels("12"), 12.0f);
+    EXPECT_EQ(VylParseUtils::lengthToPoints("24"), 12.0f);
+    EXPECT_EQ(VylParseUtils::lengthToPoints("12pt"), 12.0f);
+    std::string prefix;
+    EXPECT_EQ(VylParseUtils::lengthToPixels("size 3 pt", &prefix), 6.0f);
+    EXPECT_EQ(prefix, "size");
+    EXPECT_EQ(VylParseUtils::lengthToPixels(nullptr), 0.0f);
+    EXPECT_EQ(VylParseUtils::lengthToPoints(nullptr), 0.0f);
+
+    struct Case {
+        const char* json;
+        float pixels, points;
+    } cases[] = {{"5", 5, 5}, {"\"5pt\"", 10, 5}, {"\"8px\"", 8, 4}, {"true", -1, -1}};
+    for (const Case& c : cases) {
+        cJSON* item = parse(c.json);
+        float pixels = -1, points = -1;
+        EXPECT_EQ(VylParseUtils::readLengthPixels(item, &pixels), 0);
+        EXPECT_EQ(VylParseUtils::readLengthPoints(item, &points), 0);
+        EXPECT_EQ(pixels, c.pixels) << c.json;
+        EXPECT_EQ(points, c.points) << c.json;
+        EXPECT_EQ(VylParseUtils::readLengthPixels(item, nullptr), -1);
+        cJSON_Delete(item);
+    }
+    device->setPixelScale(scale);
 }
 
 TEST(VylParseUtils, TrimInPlace)

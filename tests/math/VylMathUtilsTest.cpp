@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "math/VylMathUtils.h"
+#include "math/VylRandomizer.h"
+#include "math/VylTriangle2F.h"
 
 namespace {
 
@@ -141,6 +143,23 @@ TEST(VylMathUtils, Plane)
     EXPECT_EQ(VylMathUtils::angleBetweenUnit2D(VylPoint2F(1.0000001f, 0), VylPoint2F(1, 0)), 0.0f);
     EXPECT_FLOAT_EQ(VylMathUtils::angleBetween2D(VylPoint2F(3, 0), VylPoint2F(-5, 0)), 180.0f);
     EXPECT_FLOAT_EQ(VylMathUtils::angleBetween2D(VylPoint2F(0, 0), VylPoint2F(1, 0)), 90.0f);
+}
+
+TEST(VylMathUtils, RandomPointsStayInTheTriangle)
+{
+    VylRandomizer seeded(1234);
+    VylPoint2F a(0, 0), b(4, 0), c(0, 4);
+    VylTriangle2F triangle(&a, &b, &c);
+    float sumX = 0.0f;
+    for (int i = 0; i < 2000; ++i) {
+        VylPoint2F p;
+        VylMathUtils::randomPointInTriangle(a, b, c, &p);
+        ASSERT_EQ(triangle.containsPoint(p), 1) << p.x() << "," << p.y();
+        sumX += p.x();
+    }
+    // The centroid's x is 4/3.
+    EXPECT_NEAR(sumX / 2000.0f, 4.0f / 3.0f, 0.1f);
+    VylMathUtils::randomPointInTriangle(a, b, c, nullptr);
 }
 
 TEST(VylMathUtils, SpaceRotationsAndAngles)

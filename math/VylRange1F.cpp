@@ -1,0 +1,1 @@
+#include "math/VylRange1F.h"
