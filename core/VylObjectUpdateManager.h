@@ -28,6 +28,19 @@ public:
     // every active object in order. Answers 1.
     int32_t update(VylObject* owner, double dt) override;
 
+    // Operations on the listed updaters (type id 1). Dropping an updater's
+    // targets leaves it with empty slots, so it finishes silently at its
+    // next update.
+    // Every updater with this property id and tag.
+    void dropUpdaterTargets(uint16_t propertyId, uint32_t tag);
+    // Those among them that have the object among their targets.
+    void dropUpdaterTargets(uint16_t propertyId, uint32_t tag, const VylObject* target);
+    // Every updater with this property id that has the object among its targets.
+    void dropUpdaterTargets(uint16_t propertyId, const VylObject* target);
+    // Erases the object from every updater's targets; with `removeIdle` the
+    // updaters left without a live target are queued for removal.
+    void removeUpdaterTarget(VylObject* target, bool removeIdle);
+
     uint32_t activeCount() const { return active_.count(); }
     VylObject* activeAt(uint32_t index) const { return active_.at(index); }
     uint32_t pendingAdditionCount() const { return pendingAdditions_.count(); }

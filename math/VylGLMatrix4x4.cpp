@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "math/VylGLUtils.h"
+#include "math/VylMathUtils.h"
 
 VylGLMatrix4x4::VylGLMatrix4x4()
 {
@@ -105,12 +106,7 @@ VylPoint3F VylGLMatrix4x4::forward() const
 
 VylPoint3F VylGLMatrix4x4::transformPoint(const VylPoint3F& p) const
 {
-    const double x = p.x();
-    const double y = p.y();
-    const double z = p.z();
-    return VylPoint3F(static_cast<float>(m_[0] * x + m_[4] * y + m_[8] * z + m_[12]),
-                      static_cast<float>(m_[1] * x + m_[5] * y + m_[9] * z + m_[13]),
-                      static_cast<float>(m_[2] * x + m_[6] * y + m_[10] * z + m_[14]));
+    return VylMathUtils::transformPoint(m_, p);
 }
 
 bool VylGLMatrix4x4::invert()
