@@ -9,7 +9,9 @@
 #include "core/VylMessageIds.h"
 #include "core/VylObject.h"
 #include "graphics3d/VylCamera3D.h"
+#include "core/VylUpdater.h"
 #include "math/VylMatrixStack.h"
+#include "math/VylPoint1FTrans.h"
 #include "math/VylPoint3FTrans.h"
 #include "support/GLContext.h"
 
@@ -359,6 +361,56 @@ TEST(VylCamera3D, MessagesMoveTurnAndZoomTheCamera)
     EXPECT_FLOAT_EQ(camera->fov(), 70.0f);
     expectPoint(camera->position(), 8, 9, 10);
     expectPoint(camera->rotation(), 1, 2, 3);
+}
+
+// The least animator on the engine's updater base: it moves a transition
+// and delivers its current value (the transition's first member) under its
+// property id, as every value updater does.
+template <class Trans>
+class TransitionUpdater : public VylUpdater {
+public:
+    template <class... Args>
+    TransitionUpdater(uint16_t id, Args... args) : VylUpdater(id), trans_(args...)
+    {
+    }
+    int8_t advance(float distance) override { return trans_.advance(distance); }
+    void* value() override { return &trans_; }
+
+private:
+    Trans trans_;
+};
+
+TEST(VylCamera3D, UpdatersAnimateItThroughTheMessageIds)
+{
+    VylRef<VylCamera3D> camera(new VylCamera3D(VylCamera3D::ViewFrustum | VylCamera3D::ProjectionFrustum));
+    camera->setViewport(0, 0, 160, 90);
+    const VylPoint3F origin(0, 0, 0);
+    const VylPoint3F ahead(0, 0, -10);
+    const VylPoint3F turned(0, 90, 0);
+    VylRef<VylUpdater> position(
+        new TransitionUpdater<VylPoint3FTrans>(VylMessageId::Position3DAlt, &origin, &ahead, 1, 0));
+    VylRef<VylUpdater> rotation(
+        new TransitionUpdater<VylPoint3FTrans>(VylMessageId::Rotation, &origin, &turned, 1, 0));
+    VylRef<VylUpdater> fov(new TransitionUpdater<VylPoint1FTrans>(VylMessageId::FieldOfViewY, 1, 0, 30.0f, 60.0f));
+    for (VylUpdater* updater : {position.get(), rotation.get(), fov.get()}) {
+        updater->addTarget(camera.get());
+    }
+    position->setSpeed(2.0f);
+    rotation->setSpeed(18.0f);
+    fov->setSpeed(6.0f);
+
+    const uint16_t stale = VylCamera3D::ProjectionFrustumStale | VylCamera3D::ViewFrustumStale;
+    for (int frame = 0; frame < 4; ++frame) {
+        for (VylUpdater* updater : {position.get(), rotation.get(), fov.get()}) {
+            EXPECT_EQ(updater->update(nullptr, 1.25), frame < 3 ? 1 : 2);
+        }
+        const float f = (frame + 1) * 0.25f;
+        expectPoint(camera->position(), 0, 0, -10 * f);
+        expectPoint(camera->rotation(), 0, 90 * f, 0);
+        EXPECT_NEAR(camera->fov(), 30 + 30 * f, 1e-4f);
+        EXPECT_EQ(camera->flags() & stale, stale);
+    }
+    EXPECT_NEAR(camera->fovOther(), 2 * std::atan(std::tan(30 * M_PI / 180) * 16 / 9) * 180 / M_PI, 1e-3);
 }
 
 TEST(VylCamera3D, AnimatedSourcesDrivePositionAndRotation)
