@@ -8,6 +8,7 @@
 
 #include "core/VylDeviceInfo.h"
 #include "core/VylPropertyDictionary.h"
+#include "graphics3d/VylCamera3D.h"
 #include "math/VylValueArith.h"
 
 namespace {
@@ -186,6 +187,8 @@ VylCamera* VylCamera::createDefault(int8_t kind, uint16_t flags)
     VylCamera* camera = nullptr;
     if (kind == Kind2D) {
         camera = new (std::nothrow) VylCamera(flags);
+    } else if (kind == Kind3D) {
+        camera = new (std::nothrow) VylCamera3D(flags);
     }
     currentCamera = camera;
     return camera;
