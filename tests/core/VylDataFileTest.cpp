@@ -6,6 +6,7 @@
 
 #include "core/VylDataFile.h"
 #include "core/VylParseUtils.h"
+#include "tests/fuzz/SampleDocument.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -105,6 +106,45 @@ TEST_F(VylDataFileTest, SaverCodesLeaveTheOldFile)
     EXPECT_EQ(result, -4);
     EXPECT_EQ(roots.program.read("old.json"), "{\"old\":true}");
     EXPECT_EQ(roots.program.listing(), "new old.json");
+}
+
+// A class on the frame: its reader sees the members it knows whatever the
+// header says, and what it saves loads back the same.
+TEST_F(VylDataFileTest, AClassLoadsAndSavesThroughTheFrame)
+{
+    ASSERT_TRUE(roots.program.write("doc.json",
+                                    "{\"vyl_info\": {\"data_type\": \"WRONG\", \"version\": \"9.9\"},"
+                                    " \"NAME\": \"cube\", \"points\": [[1, 2, 3], [4]], \"color\": [1, 0, 0],"
+                                    " \"style\": [\"bold\"], \"format\": \"gray\", \"size\": 8,"
+                                    " \"values\": [1, 2], \"properties\": {\"k\": 2}}"));
+    VylRef<SampleDocument> document(new SampleDocument());
+    ASSERT_EQ(document->loadFile("PROGDIR:doc.json"), 0);
+    EXPECT_EQ(document->name(), "cube");
+    ASSERT_EQ(document->points().size(), 2u);
+    EXPECT_TRUE(document->points()[1].equals(VylPoint3F(4, 0, 0)));
+    EXPECT_TRUE(document->color().equals(1, 0, 0, 1));
+    EXPECT_EQ(document->style(), 2u);
+    EXPECT_EQ(document->format(), 4);
+    EXPECT_EQ(document->size(), 8.0f);
+    EXPECT_STREQ(document->dataType(), "WRONG");
+    EXPECT_EQ(VylPropertyDictionary::equalsInt(document->properties(), "k", 2), 1);
+
+    EXPECT_EQ(document->saveFile("PROGDIR:saved.json", false), 0);
+    std::string saved = roots.program.read("saved.json");
+    EXPECT_EQ(saved.find('\n'), std::string::npos);
+    EXPECT_EQ(saved.rfind("{\"vyl_info\":{\"data_type\":\"VYLTST\",\"version\":\"1.0\"},\"name\":\"cube\"", 0), 0u)
+        << saved;
+    VylRef<SampleDocument> again(new SampleDocument());
+    ASSERT_EQ(again->loadFile("PROGDIR:saved.json"), 0);
+    EXPECT_EQ(again->points().size(), 2u);
+    EXPECT_EQ(again->values(), document->values());
+    EXPECT_EQ(again->saveFile("PROGDIR:again.json", false), 0);
+    EXPECT_EQ(roots.program.read("again.json"), saved);
+
+    EXPECT_EQ(document->loadFile(nullptr), -1);
+    EXPECT_EQ(document->loadFile("PROGDIR:none.json"), -2);
+    EXPECT_EQ(document->saveFile(nullptr, true), -1);
+    EXPECT_EQ(document->saveFile("PROGDIR:missing/folder.json", true), -2);
 }
 
 }  // namespace
