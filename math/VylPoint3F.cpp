@@ -3,6 +3,9 @@
 #include <cmath>
 #include <new>
 
+#include "math/VylAngles2F.h"
+#include "math/VylGLMatrix4x4.h"
+#include "math/VylMathUtils.h"
 #include "math/VylPoint2F.h"
 #include "math/VylRandomizer.h"
 #include "math/VylValueArith.h"
@@ -138,6 +141,18 @@ float VylPoint3F::maxComponent() const
 {
     float m = x_ > y_ ? x_ : y_;
     return m > z_ ? m : z_;
+}
+
+VylAngles2F VylPoint3F::angles() const
+{
+    VylAngles2F result;
+    VylMathUtils::anglesFromDirection(*this, &result);
+    return result;
+}
+
+void VylPoint3F::transform(const VylGLMatrix4x4& matrix)
+{
+    *this = matrix.transformPoint(*this);
 }
 
 int8_t VylPoint3F::isParallel(const VylPoint3F& other) const

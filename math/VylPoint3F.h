@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class VylAngles2F;
+class VylGLMatrix4x4;
 class VylPoint2F;
 class VylRandomizer;
 
@@ -91,6 +93,10 @@ public:
     void interpolate(const VylPoint3F& a, const VylPoint3F& b, float total, float part);
 
     float maxComponent() const;
+    // The direction as azimuth and elevation in degrees.
+    VylAngles2F angles() const;
+    // this = M * (x, y, z, 1), computed in double.
+    void transform(const VylGLMatrix4x4& matrix);
     // True when the other vector is this one or its exact negation.
     int8_t isParallel(const VylPoint3F& other) const;
     void cross(const VylPoint3F& a, const VylPoint3F& b);

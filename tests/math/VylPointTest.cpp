@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 
+#include "math/VylAngles2F.h"
+#include "math/VylGLMatrix4x4.h"
 #include "math/VylPoint2F.h"
 #include "math/VylPoint2I.h"
 #include "math/VylPoint2S.h"
@@ -335,6 +337,42 @@ TEST(VylPoint3F, PitchYawAndAnglesBetween)
     const VylPoint3F unit(0.267261f, 0.534522f, 0.801784f);
     EXPECT_FALSE(std::isnan(unit.angleTo(unit)));
     EXPECT_NEAR(VylPoint3F(1, 0, 0).angleToRadians(VylPoint3F(-1, 0, 0)), kPi, 1e-6f);
+}
+
+TEST(VylPoint3F, DirectionAsAzimuthAndElevation)
+{
+    struct Case { VylPoint3F direction; float azimuth; float elevation; };
+    const Case cases[] = {
+        {VylPoint3F(1, 0, 0), 0.0f, 0.0f},
+        {VylPoint3F(0, 0, -1), 90.0f, 0.0f},
+        {VylPoint3F(0, 0, 3), -90.0f, 0.0f},
+        {VylPoint3F(0, 2, 0), -90.0f, 90.0f},
+        {VylPoint3F(1, 1, 0), 0.0f, 45.0f},
+    };
+    for (const Case& c : cases) {
+        const VylAngles2F angles = c.direction.angles();
+        EXPECT_NEAR(angles.azimuth(), c.azimuth, 1e-4f);
+        EXPECT_NEAR(angles.elevation(), c.elevation, 1e-4f);
+        VylPoint3F unit(c.direction);
+        unit.normalize();
+        expectPoint(angles.toDirection(), unit.x(), unit.y(), unit.z());
+    }
+}
+
+TEST(VylPoint3F, TransformByColumnOrderMatrix)
+{
+    // Off-diagonal terms that differ from their transposes, so a matrix read
+    // in row order gives a different point.
+    double m[16] = {1, 0, 3, 0, 2, 1, 0, 0, 0, 0, 1, 0, 10, 20, 30, 1};
+    VylPoint3F p(1, 1, 1);
+    p.transform(VylGLMatrix4x4(m));
+    expectPoint(p, 13, 21, 34);
+
+    // The sum is formed in double: in float, 2^24 + 1 rounds back to 2^24 and the 1 is lost.
+    double big[16] = {16777216.0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, -16777216.0, 0, 0, 1};
+    VylPoint3F q(1, 1, 0);
+    q.transform(VylGLMatrix4x4(big));
+    EXPECT_EQ(q.x(), 1.0f);
 }
 
 TEST(VylPoint3F, AxesFromEulerAnglesAreRotationColumns)
