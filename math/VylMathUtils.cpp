@@ -154,10 +154,21 @@ float normalizeAngle360(float degrees)
     return angle;
 }
 
+// Not through normalizeAngle360: a small negative angle would come back
+// from 360 rounded (-0.3 as -0.300003), and one in range must not change.
 float normalizeAngle180(float degrees)
 {
-    float angle = normalizeAngle360(degrees);
-    return std::isfinite(angle) && angle >= 180.0f ? angle - 360.0f : angle;
+    if (!std::isfinite(degrees)) {
+        return degrees;
+    }
+    float angle = std::fmod(degrees, 360.0f);
+    if (angle < -180.0f) {
+        angle += 360.0f;
+    }
+    if (angle >= 180.0f) {
+        angle -= 360.0f;
+    }
+    return angle;
 }
 
 float angleDifference(float a, float b)

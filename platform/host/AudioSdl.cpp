@@ -2,9 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <new>
 
@@ -20,22 +17,6 @@ namespace {
 
 constexpr int PreferredRate = 48000;
 constexpr Uint16 BufferFrames = 512;
-
-// Opens a regular file for reading; -1 for anything else. A FIFO would
-// block a plain open, so the open does not wait.
-int openRegularFile(const char* path)
-{
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return -1;
-    }
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...)
 {
@@ -106,7 +87,7 @@ public:
                 }
             }
         } else if (source.path) {
-            int fd = openRegularFile(resolvePath(source.path).c_str());
+            int fd = openForReading(source.path);
             input = fd >= 0 ? AudioStreamInput::create(AudioDecoder::openFile(fd)) : nullptr;
         }
         return input ? mixer_->addVoice(input, endToken) : 0;

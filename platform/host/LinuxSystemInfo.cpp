@@ -5,6 +5,7 @@
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 
+#include "platform/host/Paths.h"
 #include "platform/host/SystemInfo.h"
 
 namespace host {
@@ -27,7 +28,7 @@ std::string trimmed(std::string text)
 // The first line of a small text file, trimmed; empty when unreadable.
 std::string firstLine(const char* path)
 {
-    FILE* file = fopen(path, "r");
+    FILE* file = openFile(path, "r");
     if (!file) {
         return std::string();
     }
@@ -40,7 +41,7 @@ std::string firstLine(const char* path)
 // Values of the first "key : value" lines of /proc/cpuinfo.
 void readCpuInfo(SystemInfo& info, double& megahertz)
 {
-    FILE* file = fopen("/proc/cpuinfo", "r");
+    FILE* file = openFile("/proc/cpuinfo", "r");
     if (!file) {
         return;
     }

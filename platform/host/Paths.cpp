@@ -68,32 +68,6 @@ bool isReadMode(const char* mode)
     return mode[0] == 'r' && strchr(mode, '+') == nullptr;
 }
 
-// Opens for reading without blocking on a FIFO, and refuses anything that
-// is not a regular file.
-FILE* openRegularForReading(const std::string& path, const char* mode)
-{
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return nullptr;
-    }
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        errno = EISDIR;
-        return nullptr;
-    }
-    int flags = fcntl(fd, F_GETFL);
-    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        close(fd);
-        return nullptr;
-    }
-    FILE* file = fdopen(fd, mode);
-    if (!file) {
-        close(fd);
-    }
-    return file;
-}
-
 // fsync is not offered by every file system; that is no write failure.
 bool syncFile(int fd)
 {
@@ -160,18 +134,52 @@ std::string resolvePath(const char* path)
     return root + (path + strlen(rootName));
 }
 
+int openForReading(const char* path)
+{
+    std::string hostPath = resolvePath(path);
+    if (hostPath.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    // Without O_NONBLOCK a FIFO would wait here for a writer.
+    int fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 FILE* openFile(const char* path, const char* mode)
 {
     if (!path || !mode || !mode[0]) {
         return nullptr;
     }
+    if (isReadMode(mode)) {
+        int fd = openForReading(path);
+        if (fd < 0) {
+            return nullptr;
+        }
+        FILE* file = fdopen(fd, mode);
+        if (!file) {
+            close(fd);
+        }
+        return file;
+    }
     std::string hostPath = resolvePath(path);
     if (hostPath.empty()) {
         errno = ENOENT;
         return nullptr;
-    }
-    if (isReadMode(mode)) {
-        return openRegularForReading(hostPath, mode);
     }
     FILE* file = fopen(hostPath.c_str(), mode);
     if (file) {

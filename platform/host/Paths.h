@@ -6,7 +6,7 @@
 // The engine names its files from two roots, "PROGDIR:" (the program's data)
 // and "ENVARC:" (the saved preferences), and keeps them as written; they are
 // resolved here, when a file is opened. Every file the engine opens goes
-// through `openFile` or `writeFileAtomically`.
+// through `openFile`, `openForReading` or `writeFileAtomically`.
 namespace host {
 
 // The folder of the executable, ending in "/" (empty when it cannot be found).
@@ -23,6 +23,10 @@ void setPreferencesRoot(const char* folder);
 // The host path of an engine path: a leading "PROGDIR:" or "ENVARC:" becomes
 // its root folder; any other path is answered unchanged. Null gives "".
 std::string resolvePath(const char* path);
+
+// A descriptor of the resolved path open for reading: a regular file only,
+// opened without blocking on a FIFO; -1 for anything else.
+int openForReading(const char* path);
 
 // fopen on the resolved path. Reading modes ("r", "rb") open regular files
 // only: a folder, FIFO or device answers null without blocking.

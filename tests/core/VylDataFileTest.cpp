@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "core/VylDataFile.h"
@@ -92,15 +90,12 @@ TEST_F(VylDataFileTest, SaverCodesLeaveTheOldFile)
     EXPECT_EQ(VylDataFile::writeDocument("PROGDIR:no/folder.json", document, false, {-7, -8}), -7);
     EXPECT_EQ(VylDataFile::writeDocument("PROGDIR:new/folder.json", document, false, {-7, -8}, true), 0);
 
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    int32_t result = VylDataFile::writeDocument("PROGDIR:old.json", document, true, {-3, -4});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+    int32_t result;
+    {
+        FileSizeLimit limit(8);
+        ASSERT_TRUE(limit.ok());
+        result = VylDataFile::writeDocument("PROGDIR:old.json", document, true, {-3, -4});
+    }
     cJSON_Delete(document);
 
     EXPECT_EQ(result, -4);
@@ -145,6 +140,17 @@ TEST_F(VylDataFileTest, AClassLoadsAndSavesThroughTheFrame)
     EXPECT_EQ(document->loadFile("PROGDIR:none.json"), -2);
     EXPECT_EQ(document->saveFile(nullptr, true), -1);
     EXPECT_EQ(document->saveFile("PROGDIR:missing/folder.json", true), -2);
+
+    // A write that fails leaves the saved file as it was, byte for byte.
+    int32_t failed;
+    {
+        FileSizeLimit limit(8);
+        ASSERT_TRUE(limit.ok());
+        failed = document->saveFile("PROGDIR:saved.json", true);
+    }
+    EXPECT_EQ(failed, -3);
+    EXPECT_EQ(roots.program.read("saved.json"), saved);
+    EXPECT_EQ(roots.program.listing(), "again.json doc.json saved.json");
 }
 
 }  // namespace

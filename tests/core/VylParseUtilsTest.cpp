@@ -70,6 +70,23 @@ TEST(VylParseUtils, HeaderReadingCodes)
         EXPECT_STREQ(buffer, c.buffer) << c.json;
         cJSON_Delete(document);
     }
+    // The caller's capacity bounds the copy: a text that does not fit with
+    // its zero leaves the buffer as it was.
+    cJSON* header = parse("{\"vyl_info\":{\"data_type\":\"VYLSCN\",\"version\":\"2.0\"}}");
+    char small[8] = "unset";
+    EXPECT_EQ(VylParseUtils::getDataType(header, small, 6), -4);
+    EXPECT_STREQ(small, "unset");
+    EXPECT_EQ(VylParseUtils::getDataType(header, small, 7), 0);
+    EXPECT_STREQ(small, "VYLSCN");
+    EXPECT_EQ(VylParseUtils::getVersion(header, small, 3), -4);
+    EXPECT_STREQ(small, "VYLSCN");
+    EXPECT_EQ(VylParseUtils::getVersion(header, small, 4), 0);
+    EXPECT_STREQ(small, "2.0");
+    EXPECT_EQ(VylParseUtils::getVersion(header, small, 0), -1);
+    EXPECT_EQ(VylParseUtils::getVersion(header, nullptr, 4), -1);
+    EXPECT_EQ(VylParseUtils::getVersion(nullptr, small, 4), -1);
+    cJSON_Delete(header);
+
     cJSON* bad = parse("{\"vyl_info\":\"text\"}");
     EXPECT_EQ(VylParseUtils::setDataType(bad, "X"), -1);
     cJSON_Delete(bad);

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/resource.h>
 
 #include "core/VylFileUtils.h"
 #include "core/VylMessageIds.h"
@@ -117,15 +115,12 @@ TEST_F(VylPreferencesTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
     VylRef<SamplePreferences> prefs(new SamplePreferences("ENVARC:p.vpf"));
     prefs->setVolume(5);
 
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    int32_t result = prefs->save();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+    int32_t result;
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.ok());
+        result = prefs->save();
+    }
 
     EXPECT_EQ(result, -3);
     EXPECT_TRUE(prefs->isModified());

@@ -55,7 +55,8 @@ TEST(VylMathUtils, AngleNormalisation)
         float degrees, to360, to180;
     } cases[] = {
         {-30.0f, 330.0f, -30.0f}, {720.0f, 0.0f, 0.0f},    {180.0f, 180.0f, -180.0f},
-        {-180.0f, 180.0f, -180.0f}, {359.5f, 359.5f, -0.5f}, {-1e-6f, 0.0f, 0.0f},
+        {-180.0f, 180.0f, -180.0f}, {359.5f, 359.5f, -0.5f}, {-1e-6f, 0.0f, -1e-6f},
+        {-0.3f, 359.7f, -0.3f},     {-359.5f, 0.5f, 0.5f},  {540.0f, 180.0f, -180.0f},
         {3.6e9f, std::fmod(3.6e9f, 360.0f), std::fmod(3.6e9f, 360.0f) - (std::fmod(3.6e9f, 360.0f) >= 180 ? 360 : 0)},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,7 +105,12 @@ TEST(HostPaths, ReadingOpensRegularFilesOnly)
     // A FIFO without a writer must neither block nor open.
     for (const char* path : {"PROGDIR:folder", "PROGDIR:fifo", "/dev/null", "PROGDIR:missing"}) {
         EXPECT_EQ(host::openFile(path, "r"), nullptr) << path;
+        EXPECT_EQ(host::openForReading(path), -1) << path;
     }
+    int fd = host::openForReading("PROGDIR:file.txt");
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(read(fd, bytes, 3), 3);
+    close(fd);
     EXPECT_EQ(host::openFile(nullptr, "r"), nullptr);
 }
 
@@ -178,17 +181,13 @@ TEST(HostPaths, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     ASSERT_TRUE(roots.ok());
     ASSERT_TRUE(roots.preferences.write("keep.txt", "old contents"));
 
-    // A file-size limit makes the write fail even for root.
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string big(4096, 'x');
-    host::WriteResult result = host::writeFileAtomically("ENVARC:keep.txt", big.data(), big.size(), false);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+    host::WriteResult result;
+    {
+        FileSizeLimit limit(4);
+        ASSERT_TRUE(limit.ok());
+        result = host::writeFileAtomically("ENVARC:keep.txt", big.data(), big.size(), false);
+    }
 
     EXPECT_EQ(result, host::WriteResult::WriteFailed);
     EXPECT_EQ(roots.preferences.read("keep.txt"), "old contents");

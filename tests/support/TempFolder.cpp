@@ -100,3 +100,23 @@ TempRoots::~TempRoots()
     host::setProgramRoot(nullptr);
     host::setPreferencesRoot(nullptr);
 }
+
+FileSizeLimit::FileSizeLimit(size_t bytes)
+{
+    if (getrlimit(RLIMIT_FSIZE, &saved_) != 0) {
+        return;
+    }
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    changed_ = true;
+    struct rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ok_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    if (changed_) {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+}

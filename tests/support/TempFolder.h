@@ -1,6 +1,9 @@
 #pragma once
 
+#include <csignal>
+#include <cstddef>
 #include <string>
+#include <sys/resource.h>
 
 // A fresh folder under the system's temporary folder, removed with all it
 // holds when the object goes.
@@ -41,4 +44,23 @@ public:
 
     TempFolder program;
     TempFolder preferences;
+};
+
+// Limits the size of the files this process writes for as long as it lives:
+// a write past the limit fails (SIGXFSZ is ignored meanwhile). It makes a
+// save fail even for root, whom folder permissions do not stop.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(size_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool ok() const { return ok_; }
+
+private:
+    struct rlimit saved_ {};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool changed_ = false;
+    bool ok_ = false;
 };
