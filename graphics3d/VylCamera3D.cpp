@@ -3,9 +3,9 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <new>
 
-#include "core/VylDeviceInfo.h"
 #include "core/VylMessageIds.h"
 #include "math/VylGLUtils.h"
 #include "math/VylMatrixStack.h"
@@ -506,11 +506,7 @@ void VylCamera3D::multiplyViewMatrix()
 
 void VylCamera3D::applyProjection()
 {
-    VylDeviceInfo* info = VylDeviceInfo::instance();
-    const float screenHeight = info ? info->screenHeight() : 0.0f;
-    glViewport(static_cast<GLint>(viewport_.x()),
-               static_cast<GLint>(screenHeight - viewport_.y() - viewport_.height()),
-               static_cast<GLsizei>(viewport_.width()), static_cast<GLsizei>(viewport_.height()));
+    applyViewport();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // The field of view always spans the shorter side.

@@ -137,6 +137,25 @@ TEST_F(Camera3DInGL, PerspectiveIsGluPerspectiveAcrossTheShorterSide)
     }
 }
 
+TEST_F(Camera3DInGL, AHugeViewportSaturatesInsteadOfWrapping)
+{
+    VylRef<VylCamera3D> camera(new VylCamera3D());
+    camera->setViewport(0, 0, 1e12f, 1e12f);
+    camera->setFov(60.0f);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    camera->applyProjection();
+    // A wrapped (negative) size would be refused by the GL; a saturated one
+    // is clamped to the largest viewport it supports.
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    GLint largest[2];
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], largest[0]);
+    EXPECT_EQ(viewport[3], largest[1]);
+}
+
 TEST(VylCamera3D, OtherFieldOfViewComesFromTheAspect)
 {
     VylRef<VylCamera3D> camera(new VylCamera3D());
