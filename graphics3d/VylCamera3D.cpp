@@ -21,12 +21,12 @@ constexpr double kRadiansToDegrees = 57.29577951308232;
 
 VylCamera3D::VylCamera3D() : VylCamera(0)
 {
-    init3D(0);
+    init(0);
 }
 
 VylCamera3D::VylCamera3D(uint16_t flags) : VylCamera(flags)
 {
-    init3D(flags);
+    init(flags);
 }
 
 VylCamera3D::~VylCamera3D()
@@ -35,7 +35,7 @@ VylCamera3D::~VylCamera3D()
     delete viewMatrix_;
 }
 
-void VylCamera3D::init3D(uint16_t flags)
+void VylCamera3D::init(uint16_t flags)
 {
     viewMatrix_ = new (std::nothrow) VylGLMatrix4x4();
     if (viewMatrix_) {

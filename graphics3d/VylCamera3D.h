@@ -124,7 +124,7 @@ public:
     VylPoint3FTrans* rotationSource() const { return rotationSource_; }
 
 private:
-    void init3D(uint16_t flags);
+    void init(uint16_t flags);
     static void replaceFrustum(VylFrustum** own, const VylFrustum* source);
     static void replaceSource(VylPoint3FTrans** own, const VylPoint3FTrans* source);
 
