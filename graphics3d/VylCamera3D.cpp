@@ -553,28 +553,32 @@ void VylCamera3D::setPositionSourceRange(const VylPoint3F* from, const VylPoint3
     }
 }
 
-int8_t VylCamera3D::advancePositionSource(int8_t byFraction, float amount)
+int8_t VylCamera3D::driveSource(VylPoint3FTrans* source, bool setTime, int8_t asFraction, float amount,
+                                void (VylCamera3D::*apply)(const VylPoint3F&))
 {
-    if (!positionSource_) {
+    if (!source) {
         return -1;
     }
-    const int32_t step = byFraction ? positionSource_->advanceByFraction(amount) : positionSource_->advance(amount);
+    int32_t step = 0;
+    if (setTime) {
+        step = asFraction ? source->setFraction(amount) : source->setPosition(amount);
+    } else {
+        step = asFraction ? source->advanceByFraction(amount) : source->advance(amount);
+    }
     if (step != 0) {
-        setPosition(*positionSource_->value());
+        (this->*apply)(*source->value());
     }
     return static_cast<int8_t>(step);
 }
 
+int8_t VylCamera3D::advancePositionSource(int8_t byFraction, float amount)
+{
+    return driveSource(positionSource_, false, byFraction, amount, &VylCamera3D::setPosition);
+}
+
 int8_t VylCamera3D::setPositionSourceTime(int8_t asFraction, float value)
 {
-    if (!positionSource_) {
-        return -1;
-    }
-    const int32_t step = asFraction ? positionSource_->setFraction(value) : positionSource_->setPosition(value);
-    if (step != 0) {
-        setPosition(*positionSource_->value());
-    }
-    return static_cast<int8_t>(step);
+    return driveSource(positionSource_, true, asFraction, value, &VylCamera3D::setPosition);
 }
 
 void VylCamera3D::setRotationSourceRange(const VylPoint3F* from, const VylPoint3F* to)
@@ -586,26 +590,12 @@ void VylCamera3D::setRotationSourceRange(const VylPoint3F* from, const VylPoint3
 
 int8_t VylCamera3D::advanceRotationSource(int8_t byFraction, float amount)
 {
-    if (!rotationSource_) {
-        return -1;
-    }
-    const int32_t step = byFraction ? rotationSource_->advanceByFraction(amount) : rotationSource_->advance(amount);
-    if (step != 0) {
-        setRotation(*rotationSource_->value());
-    }
-    return static_cast<int8_t>(step);
+    return driveSource(rotationSource_, false, byFraction, amount, &VylCamera3D::setRotation);
 }
 
 int8_t VylCamera3D::setRotationSourceTime(int8_t asFraction, float value)
 {
-    if (!rotationSource_) {
-        return -1;
-    }
-    const int32_t step = asFraction ? rotationSource_->setFraction(value) : rotationSource_->setPosition(value);
-    if (step != 0) {
-        setRotation(*rotationSource_->value());
-    }
-    return static_cast<int8_t>(step);
+    return driveSource(rotationSource_, true, asFraction, value, &VylCamera3D::setRotation);
 }
 
 int8_t VylCamera3D::animationsFinished()
