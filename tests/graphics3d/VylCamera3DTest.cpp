@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/VylDeviceInfo.h"
 #include "core/VylMessageIds.h"
@@ -325,6 +326,47 @@ TEST_F(Camera3DInGL, FrustumsAreRebuiltOnlyWhenStale)
     camera->setPositionX(0.0f);
     camera->applyProjection();
     EXPECT_TRUE(camera->viewFrustum()->containsPoint(0, 0, 25));
+}
+
+// Records the change notifications, in order: 'v' view, 'p' projection.
+class ChangeProbe : public VylCamera3D {
+public:
+    void projectionChanged() override
+    {
+        calls += 'p';
+        VylCamera3D::projectionChanged();
+    }
+    void viewChanged() override
+    {
+        calls += 'v';
+        VylCamera3D::viewChanged();
+    }
+    std::string calls;
+};
+
+TEST(VylCamera3D, SettersNotifyThroughOverridableChanges)
+{
+    VylRef<ChangeProbe> camera(new ChangeProbe());
+    camera->setPositionX(1.0f);
+    camera->addRotation(VylPoint3F(0, 5, 0));
+    camera->setUpXYZ(0, 1, 0);
+    EXPECT_EQ(camera->calls, "vvv");
+    camera->calls.clear();
+    camera->setNear(2.0f);
+    camera->setFov(50.0f);
+    camera->setNearFar(1.0f, 9.0f);
+    EXPECT_EQ(camera->calls, "vpvpvp") << "view first, then projection";
+
+    camera->calls.clear();
+    float z = 4.0f;
+    camera->handleMessage(nullptr, VylMessageId::Z, 0, &z);
+    EXPECT_EQ(camera->calls, "v");
+
+    VylRef<VylCamera3D> source(new VylCamera3D());
+    camera->calls.clear();
+    source->copyTo3D(1, camera.get());
+    // Field of view, position, rotation, up vector absent, then both planes.
+    EXPECT_EQ(camera->calls, "vpvvvp");
 }
 
 TEST(VylCamera3D, MessagesMoveTurnAndZoomTheCamera)
