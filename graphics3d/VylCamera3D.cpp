@@ -529,6 +529,10 @@ void VylCamera3D::applyProjection()
             flags_ &= static_cast<uint16_t>(~ViewFrustumStale);
         }
         VylMatrixStack::popCurrent();
+        // Without a current stack that saves the modelview the view would
+        // stay on it and reach every world matrix of the update pass.
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
     }
     projectionMode_ = ProjectionPerspective;
 }

@@ -280,6 +280,30 @@ TEST_F(Camera3DInGL, ViewOffLeavesTheViewAlone)
     EXPECT_DOUBLE_EQ(model[14], -5.0);
 }
 
+TEST_F(Camera3DInGL, TheModelviewIsIdentityAfterwardsWithOrWithoutAStack)
+{
+    VylRef<VylCamera3D> camera(new VylCamera3D());
+    camera->setViewport(0, 0, kScreenWidth, kScreenHeight);
+    camera->setFov(60.0f);
+    camera->setPositionXYZ(1, 2, 3);
+    camera->setRotationY(30.0f);
+    const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const uint8_t stacks[] = {VylMatrixStack::Modelview, VylMatrixStack::Projection, 0};
+    for (uint8_t flags : stacks) {
+        SCOPED_TRACE(int(flags));
+        VylMatrixStack::createCurrent(flags);
+        camera->applyProjection();
+        double model[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        expectMatrixNear(model, identity, 0.0);
+        GLint mode = 0;
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        EXPECT_EQ(mode, GL_MODELVIEW);
+        // The view itself was still captured.
+        EXPECT_NEAR(camera->viewMatrix()->transformPoint(VylPoint3F(1, 2, 3)).length(), 0.0f, 1e-5f);
+    }
+}
+
 TEST_F(Camera3DInGL, FrustumsAreRebuiltOnlyWhenStale)
 {
     VylRef<VylCamera3D> camera(new VylCamera3D(VylCamera3D::ProjectionFrustum | VylCamera3D::ViewFrustum));
