@@ -209,11 +209,16 @@ int8_t VylCamera::currentIs2D()
                : 0;
 }
 
-void VylCamera::applyOrtho(double right, double top, uint8_t mode)
+void VylCamera::applyViewport() const
 {
     glViewport(vylarith::saturateToInt32(viewport_.x()),
                vylarith::saturateToInt32(screenHeight() - viewport_.y() - viewport_.height()),
                vylarith::saturateToInt32(viewport_.width()), vylarith::saturateToInt32(viewport_.height()));
+}
+
+void VylCamera::applyOrtho(double right, double top, uint8_t mode)
+{
+    applyViewport();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, right, 0.0, top, -1.0, 1.0);

@@ -195,6 +195,9 @@ public:
 
 protected:
     void init(uint16_t flags);
+    // glViewport of the viewport, counted from the bottom of the device
+    // screen as the GL counts rows; each value truncated and saturated.
+    void applyViewport() const;
 
     VylRect2F viewport_;
     float diagonal_ = 0.0f;

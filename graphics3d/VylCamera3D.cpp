@@ -3,9 +3,9 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <new>
 
-#include "core/VylDeviceInfo.h"
 #include "core/VylMessageIds.h"
 #include "math/VylGLUtils.h"
 #include "math/VylMatrixStack.h"
@@ -21,12 +21,12 @@ constexpr double kRadiansToDegrees = 57.29577951308232;
 
 VylCamera3D::VylCamera3D() : VylCamera(0)
 {
-    init3D(0);
+    init(0);
 }
 
 VylCamera3D::VylCamera3D(uint16_t flags) : VylCamera(flags)
 {
-    init3D(flags);
+    init(flags);
 }
 
 VylCamera3D::~VylCamera3D()
@@ -35,7 +35,7 @@ VylCamera3D::~VylCamera3D()
     delete viewMatrix_;
 }
 
-void VylCamera3D::init3D(uint16_t flags)
+void VylCamera3D::init(uint16_t flags)
 {
     viewMatrix_ = new (std::nothrow) VylGLMatrix4x4();
     if (viewMatrix_) {
@@ -506,11 +506,7 @@ void VylCamera3D::multiplyViewMatrix()
 
 void VylCamera3D::applyProjection()
 {
-    VylDeviceInfo* info = VylDeviceInfo::instance();
-    const float screenHeight = info ? info->screenHeight() : 0.0f;
-    glViewport(static_cast<GLint>(viewport_.x()),
-               static_cast<GLint>(screenHeight - viewport_.y() - viewport_.height()),
-               static_cast<GLsizei>(viewport_.width()), static_cast<GLsizei>(viewport_.height()));
+    applyViewport();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // The field of view always spans the shorter side.
@@ -533,6 +529,10 @@ void VylCamera3D::applyProjection()
             flags_ &= static_cast<uint16_t>(~ViewFrustumStale);
         }
         VylMatrixStack::popCurrent();
+        // Without a current stack that saves the modelview the view would
+        // stay on it and reach every world matrix of the update pass.
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
     }
     projectionMode_ = ProjectionPerspective;
 }
@@ -557,28 +557,32 @@ void VylCamera3D::setPositionSourceRange(const VylPoint3F* from, const VylPoint3
     }
 }
 
-int8_t VylCamera3D::advancePositionSource(int8_t byFraction, float amount)
+int8_t VylCamera3D::driveSource(VylPoint3FTrans* source, bool setTime, int8_t asFraction, float amount,
+                                void (VylCamera3D::*apply)(const VylPoint3F&))
 {
-    if (!positionSource_) {
+    if (!source) {
         return -1;
     }
-    const int32_t step = byFraction ? positionSource_->advanceByFraction(amount) : positionSource_->advance(amount);
+    int32_t step = 0;
+    if (setTime) {
+        step = asFraction ? source->setFraction(amount) : source->setPosition(amount);
+    } else {
+        step = asFraction ? source->advanceByFraction(amount) : source->advance(amount);
+    }
     if (step != 0) {
-        setPosition(*positionSource_->value());
+        (this->*apply)(*source->value());
     }
     return static_cast<int8_t>(step);
 }
 
+int8_t VylCamera3D::advancePositionSource(int8_t byFraction, float amount)
+{
+    return driveSource(positionSource_, false, byFraction, amount, &VylCamera3D::setPosition);
+}
+
 int8_t VylCamera3D::setPositionSourceTime(int8_t asFraction, float value)
 {
-    if (!positionSource_) {
-        return -1;
-    }
-    const int32_t step = asFraction ? positionSource_->setFraction(value) : positionSource_->setPosition(value);
-    if (step != 0) {
-        setPosition(*positionSource_->value());
-    }
-    return static_cast<int8_t>(step);
+    return driveSource(positionSource_, true, asFraction, value, &VylCamera3D::setPosition);
 }
 
 void VylCamera3D::setRotationSourceRange(const VylPoint3F* from, const VylPoint3F* to)
@@ -590,26 +594,12 @@ void VylCamera3D::setRotationSourceRange(const VylPoint3F* from, const VylPoint3
 
 int8_t VylCamera3D::advanceRotationSource(int8_t byFraction, float amount)
 {
-    if (!rotationSource_) {
-        return -1;
-    }
-    const int32_t step = byFraction ? rotationSource_->advanceByFraction(amount) : rotationSource_->advance(amount);
-    if (step != 0) {
-        setRotation(*rotationSource_->value());
-    }
-    return static_cast<int8_t>(step);
+    return driveSource(rotationSource_, false, byFraction, amount, &VylCamera3D::setRotation);
 }
 
 int8_t VylCamera3D::setRotationSourceTime(int8_t asFraction, float value)
 {
-    if (!rotationSource_) {
-        return -1;
-    }
-    const int32_t step = asFraction ? rotationSource_->setFraction(value) : rotationSource_->setPosition(value);
-    if (step != 0) {
-        setRotation(*rotationSource_->value());
-    }
-    return static_cast<int8_t>(step);
+    return driveSource(rotationSource_, true, asFraction, value, &VylCamera3D::setRotation);
 }
 
 int8_t VylCamera3D::animationsFinished()

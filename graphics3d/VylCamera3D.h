@@ -124,7 +124,11 @@ public:
     VylPoint3FTrans* rotationSource() const { return rotationSource_; }
 
 private:
-    void init3D(uint16_t flags);
+    void init(uint16_t flags);
+    // Advances a source or sets its time (by fraction or not) and hands a
+    // changed value to the setter (through the table); -1 without a source.
+    int8_t driveSource(VylPoint3FTrans* source, bool setTime, int8_t asFraction, float amount,
+                       void (VylCamera3D::*apply)(const VylPoint3F&));
     static void replaceFrustum(VylFrustum** own, const VylFrustum* source);
     static void replaceSource(VylPoint3FTrans** own, const VylPoint3FTrans* source);
 

@@ -11,7 +11,8 @@ namespace VylGLDraw {
 
 namespace {
 
-constexpr GLfloat kRectTexCoords[8] = {0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f};
+// The texture lies on the rectangle transposed: s runs along y, t along x.
+constexpr GLfloat kRectTexCoords[8] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f};
 
 constexpr int kSphereVertices = 72;
 constexpr int kRings = 7;

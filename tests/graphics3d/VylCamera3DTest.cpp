@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/VylDeviceInfo.h"
 #include "core/VylMessageIds.h"
@@ -137,6 +138,25 @@ TEST_F(Camera3DInGL, PerspectiveIsGluPerspectiveAcrossTheShorterSide)
     }
 }
 
+TEST_F(Camera3DInGL, AHugeViewportSaturatesInsteadOfWrapping)
+{
+    VylRef<VylCamera3D> camera(new VylCamera3D());
+    camera->setViewport(0, 0, 1e12f, 1e12f);
+    camera->setFov(60.0f);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    camera->applyProjection();
+    // A wrapped (negative) size would be refused by the GL; a saturated one
+    // is clamped to the largest viewport it supports.
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    GLint largest[2];
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], largest[0]);
+    EXPECT_EQ(viewport[3], largest[1]);
+}
+
 TEST(VylCamera3D, OtherFieldOfViewComesFromTheAspect)
 {
     VylRef<VylCamera3D> camera(new VylCamera3D());
@@ -260,6 +280,30 @@ TEST_F(Camera3DInGL, ViewOffLeavesTheViewAlone)
     EXPECT_DOUBLE_EQ(model[14], -5.0);
 }
 
+TEST_F(Camera3DInGL, TheModelviewIsIdentityAfterwardsWithOrWithoutAStack)
+{
+    VylRef<VylCamera3D> camera(new VylCamera3D());
+    camera->setViewport(0, 0, kScreenWidth, kScreenHeight);
+    camera->setFov(60.0f);
+    camera->setPositionXYZ(1, 2, 3);
+    camera->setRotationY(30.0f);
+    const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const uint8_t stacks[] = {VylMatrixStack::Modelview, VylMatrixStack::Projection, 0};
+    for (uint8_t flags : stacks) {
+        SCOPED_TRACE(int(flags));
+        VylMatrixStack::createCurrent(flags);
+        camera->applyProjection();
+        double model[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        expectMatrixNear(model, identity, 0.0);
+        GLint mode = 0;
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        EXPECT_EQ(mode, GL_MODELVIEW);
+        // The view itself was still captured.
+        EXPECT_NEAR(camera->viewMatrix()->transformPoint(VylPoint3F(1, 2, 3)).length(), 0.0f, 1e-5f);
+    }
+}
+
 TEST_F(Camera3DInGL, FrustumsAreRebuiltOnlyWhenStale)
 {
     VylRef<VylCamera3D> camera(new VylCamera3D(VylCamera3D::ProjectionFrustum | VylCamera3D::ViewFrustum));
@@ -306,6 +350,47 @@ TEST_F(Camera3DInGL, FrustumsAreRebuiltOnlyWhenStale)
     camera->setPositionX(0.0f);
     camera->applyProjection();
     EXPECT_TRUE(camera->viewFrustum()->containsPoint(0, 0, 25));
+}
+
+// Records the change notifications, in order: 'v' view, 'p' projection.
+class ChangeProbe : public VylCamera3D {
+public:
+    void projectionChanged() override
+    {
+        calls += 'p';
+        VylCamera3D::projectionChanged();
+    }
+    void viewChanged() override
+    {
+        calls += 'v';
+        VylCamera3D::viewChanged();
+    }
+    std::string calls;
+};
+
+TEST(VylCamera3D, SettersNotifyThroughOverridableChanges)
+{
+    VylRef<ChangeProbe> camera(new ChangeProbe());
+    camera->setPositionX(1.0f);
+    camera->addRotation(VylPoint3F(0, 5, 0));
+    camera->setUpXYZ(0, 1, 0);
+    EXPECT_EQ(camera->calls, "vvv");
+    camera->calls.clear();
+    camera->setNear(2.0f);
+    camera->setFov(50.0f);
+    camera->setNearFar(1.0f, 9.0f);
+    EXPECT_EQ(camera->calls, "vpvpvp") << "view first, then projection";
+
+    camera->calls.clear();
+    float z = 4.0f;
+    camera->handleMessage(nullptr, VylMessageId::Z, 0, &z);
+    EXPECT_EQ(camera->calls, "v");
+
+    VylRef<VylCamera3D> source(new VylCamera3D());
+    camera->calls.clear();
+    source->copyTo3D(1, camera.get());
+    // Field of view, position, rotation, up vector absent, then both planes.
+    EXPECT_EQ(camera->calls, "vpvvvp");
 }
 
 TEST(VylCamera3D, MessagesMoveTurnAndZoomTheCamera)

@@ -67,6 +67,28 @@ TEST(VylTriangle3F, CachedValuesStayUntilInvalidated)
     EXPECT_FLOAT_EQ(big.vertexX(3), 0.0f);
 }
 
+TEST(VylTriangle3F, SettingAnEqualNormalOrDistanceKeepsTheCache)
+{
+    VylTriangle3F t = unitTriangle();
+    EXPECT_FLOAT_EQ(t.planeDistance(), 0.0f);
+    const uint8_t planeValid = VylTriangle3F::kNormalValid | VylTriangle3F::kPlaneDistanceValid;
+    ASSERT_EQ(t.flags() & planeValid, planeValid);
+
+    t.setNormal(0, 0, 1);
+    EXPECT_EQ(t.flags() & planeValid, planeValid) << "the same normal keeps the distance";
+    t.setNormal(0, 0, -1);
+    EXPECT_EQ(t.flags() & planeValid, VylTriangle3F::kNormalValid);
+    // Worked out again with the new normal: the vertices lie in the plane.
+    EXPECT_FLOAT_EQ(t.planeDistance(), 0.0f);
+    const VylPoint3F above(0, 0, 2);
+    EXPECT_FLOAT_EQ(t.signedDistance(&above), -2.0f);
+
+    t.setPlaneDistance(1.5f);
+    EXPECT_FLOAT_EQ(t.signedDistance(&above), -0.5f);
+    t.setPlaneDistance(1.5f);
+    EXPECT_FLOAT_EQ(t.planeDistance(), 1.5f);
+}
+
 TEST(VylTriangle3F, TranslateKeepsTheStalePlaneAndCentroid)
 {
     VylTriangle3F t = unitTriangle();
