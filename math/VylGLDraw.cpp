@@ -11,8 +11,7 @@ namespace VylGLDraw {
 
 namespace {
 
-// The texture lies on the rectangle transposed: s runs along y, t along x.
-constexpr GLfloat kRectTexCoords[8] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f};
+constexpr GLfloat kRectTexCoords[8] = {0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f};
 
 constexpr int kSphereVertices = 72;
 constexpr int kRings = 7;

@@ -10,9 +10,8 @@ class VylSize2F;
 // switch their colour array off again.
 namespace VylGLDraw {
 
-// Textured quads: texture coordinates (0, 0), (0, 1), (1, 1), (1, 0) from the
-// origin corner round, so s runs along y and t along x. The caller binds and
-// enables the texture.
+// Textured quads: texture coordinates (0, 0), (1, 0), (1, 1), (0, 1) from the
+// origin corner, s along x and t along y. The caller binds and enables the texture.
 void drawTexturedRectI(int16_t x, int16_t y, int16_t width, int16_t height);
 void drawTexturedRect(float x, float y, float z, float width, float height);
 // A flat quad with texturing off.

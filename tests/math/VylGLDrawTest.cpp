@@ -71,8 +71,8 @@ void expectQuadrants(const GLContext& ctx, int x0, int y0, int size)
         unsigned char r, g, b;
     } expected[] = {
         {x0 + lo, y0 + lo, 255, 0, 0},
-        {x0 + lo, y0 + hi, 0, 255, 0},
-        {x0 + hi, y0 + lo, 0, 0, 255},
+        {x0 + hi, y0 + lo, 0, 255, 0},
+        {x0 + lo, y0 + hi, 0, 0, 255},
         {x0 + hi, y0 + hi, 255, 255, 255},
     };
     for (const auto& e : expected) {
@@ -84,7 +84,7 @@ void expectQuadrants(const GLContext& ctx, int x0, int y0, int size)
     }
 }
 
-TEST(VylGLDraw, TexturedRectsRunSAlongYAndTAlongX)
+TEST(VylGLDraw, TexturedRectsRunSAlongXAndTAlongY)
 {
     GLContext ctx;
     VYL_REQUIRE_GL(ctx);
