@@ -39,7 +39,7 @@ int32_t modeDimensions(uint32_t modeId, VylDisplayMode* out)
         return -1;
     }
     host::ModeInfo info;
-    if (!host::windows().modeInfo(modeId, info)) {
+    if (VylPlatform::dimensionInfo(modeId, &info) != 0) {
         out->set(0, 0, 0, modeId);
         return -2;
     }

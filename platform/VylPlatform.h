@@ -15,6 +15,7 @@ class VylPlatformDelegate;
 namespace host {
 class Screen;
 class Window;
+struct ModeInfo;
 struct MonitorInfo;
 struct WindowSpec;
 }  // namespace host
@@ -74,6 +75,8 @@ VylSize2I publicScreenSize();
 VylDisplayMode requestScreenMode(uint32_t optionValue);
 // 0 read; -1 no id or buffer; -3 not available.
 int32_t monitorInfo(uint32_t modeId, host::MonitorInfo* buffer);
+// Size and depth of a mode: 0 read; -1 no id or buffer; -3 not available.
+int32_t dimensionInfo(uint32_t modeId, host::ModeInfo* buffer);
 uint16_t createGLContext();
 void destroyGLContext();
 uint16_t bindGLContext();

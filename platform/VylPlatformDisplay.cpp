@@ -309,6 +309,14 @@ int32_t monitorInfo(uint32_t modeId, host::MonitorInfo* buffer)
     return host::windows().monitorInfo(modeId, *buffer) ? 0 : -3;
 }
 
+int32_t dimensionInfo(uint32_t modeId, host::ModeInfo* buffer)
+{
+    if (modeId == VylDisplayMode::NoMode || !buffer) {
+        return -1;
+    }
+    return host::windows().modeInfo(modeId, *buffer) ? 0 : -3;
+}
+
 uint16_t createGLContext()
 {
     detail::State& s = state();

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstring>
 
 #include <SDL2/SDL.h>
 
@@ -11,6 +12,19 @@ namespace host {
 namespace {
 
 void silentLog(void*, int, SDL_LogPriority, const char*) {}
+
+// Without a reachable display SDL falls back on a driver that shows nothing:
+// the program would run where nobody sees it and no key reaches it. Such a
+// driver serves only when it was asked for by name (headless runs and tests).
+bool isInvisibleFallback()
+{
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    if (!chosen || (strcmp(chosen, "offscreen") != 0 && strcmp(chosen, "dummy") != 0)) {
+        return false;
+    }
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !asked || !strstr(asked, chosen);
+}
 
 }  // namespace
 
@@ -27,6 +41,11 @@ bool SdlLibraries::open(Library library)
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             snprintf(error_, sizeof(error_), "SDL video: %s", SDL_GetError());
+            return false;
+        }
+        if (isInvisibleFallback()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            snprintf(error_, sizeof(error_), "SDL video: no display found");
             return false;
         }
         return true;

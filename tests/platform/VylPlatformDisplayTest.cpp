@@ -217,3 +217,31 @@ TEST_F(PlatformTest, ThePointerNestingDrivesTheWindowsPointer)
     VylPointerInput::showCursor();
     EXPECT_TRUE(host.window()->pointerVisible);
 }
+
+TEST_F(PlatformTest, DisplayInformationAnswersByMode)
+{
+    host.modes = {host::ModeInfo{host::modeIdFor(800, 600), 800, 600, 16}};
+    const uint32_t unknown = host::modeIdFor(1, 1);
+    host::MonitorInfo monitor;
+    host::ModeInfo dimensions;
+    struct Case {
+        uint32_t id;
+        bool buffer;
+        int32_t monitorAnswer;
+        int32_t dimensionAnswer;
+    } cases[] = {
+        {host.desktop.id, true, 0, 0},
+        {host::modeIdFor(800, 600), true, -3, 0},  // a mode without known timing
+        {unknown, true, -3, -3},
+        {VylDisplayMode::NoMode, true, -1, -1},
+        {host.desktop.id, false, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(VylPlatform::monitorInfo(c.id, c.buffer ? &monitor : nullptr), c.monitorAnswer);
+        EXPECT_EQ(VylPlatform::dimensionInfo(c.id, c.buffer ? &dimensions : nullptr), c.dimensionAnswer);
+    }
+    ASSERT_EQ(VylPlatform::dimensionInfo(host::modeIdFor(800, 600), &dimensions), 0);
+    EXPECT_EQ(dimensions.width, 800);
+    EXPECT_EQ(dimensions.depth, 16);
+}

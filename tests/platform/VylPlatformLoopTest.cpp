@@ -5,6 +5,7 @@
 #include "platform/VylAudioChannel.h"
 #include "platform/VylAudioDelegate.h"
 #include "platform/VylAudioManager.h"
+#include "platform/VylPlatformState.h"
 #include "platform/VylSound.h"
 #include "platform/host/Signals.h"
 #include "support/FakeAudio.h"
@@ -78,6 +79,34 @@ TEST_F(PlatformTest, AnOverrunFrameIsFollowedAfterOneMicrosecond)
     EXPECT_EQ(host.timerDelays, (std::vector<uint64_t>{16650, 1, 1, 1}));
     // Nothing skipped, nothing caught up: three frames took three overruns.
     EXPECT_EQ(host::subTime(host.time, start).micros(), 16650u + 20000u + 1u + 20000u + 1u + 20000u);
+}
+
+TEST_F(PlatformTest, ATickWhileNotRunningPublishesTheClockAndRearmsOnly)
+{
+    ASSERT_EQ(startUp(), 0);
+    VylPlatform::frameTick();
+    const int framesBefore = program.demoApp->frames;
+    VylPlatform::detail::state().running = 0;
+    host.advance(16650);
+    mark();
+    EXPECT_EQ(VylPlatform::frameTick(), 0);
+    EXPECT_EQ(since(), (Calls{"timer start 16650"})) << "no frame, nothing presented";
+    EXPECT_EQ(program.demoApp->frames, framesBefore);
+    EXPECT_EQ(VylFrameClock::seconds(), double(host.time.sec) + double(host.time.usec) * 0.000001);
+}
+
+TEST_F(PlatformTest, RestartingTheTimerArmsOnePeriodOnlyWhenNothingIsPending)
+{
+    ASSERT_EQ(startUp(), 0);
+    mark();
+    VylPlatform::restartFrameTimer();
+    EXPECT_TRUE(since().empty()) << "the start-up request is still pending";
+    VylPlatform::abortFrameTimer();
+    host.advance(1234);
+    mark();
+    VylPlatform::restartFrameTimer();
+    EXPECT_EQ(since(), (Calls{"timer start 16650"}));
+    EXPECT_EQ(host::compareTime(VylPlatform::frameStart(), host.time), 0);
 }
 
 TEST_F(PlatformTest, AFinishedDemoStopsTheTimerPresentsAndEndsTheLoop)
