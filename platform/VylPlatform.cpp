@@ -35,11 +35,6 @@ const host::Library libraryOrder[detail::LibraryCount] = {
     host::Library::GL,
 };
 
-void pointerHook(bool hidden)
-{
-    setPointerHidden(hidden);
-}
-
 void failStartup(const char* what, const char* why)
 {
     snprintf(state().startupError, sizeof(state().startupError), "%s%s%s", what, why && why[0] ? ": " : "",
@@ -105,7 +100,7 @@ int32_t init()
     s.windowPosition.set(detail::Unset, detail::Unset);
     s.windowSize.set(detail::Unset, detail::Unset);
     s.startupError[0] = '\0';
-    VylPointerInput::setCursorHook(pointerHook);
+    VylPointerInput::setCursorHook(setPointerHidden);
 
     static const char* const libraryNames[detail::LibraryCount] = {
         "cannot open the display", "cannot open the event source", "cannot open the utilities",
@@ -165,8 +160,8 @@ void fillDeviceInfo()
     detail::State& s = state();
     if (s.window) {
         const host::WindowBox box = host::windows().windowBox(s.window);
-        width = float(box.width - box.borderLeft - box.borderRight);
-        height = float(box.height - box.borderTop - box.borderBottom);
+        width = float(box.innerWidth());
+        height = float(box.innerHeight());
     } else {
         const VylSize2I desktop = publicScreenSize();
         width = float(desktop.width());

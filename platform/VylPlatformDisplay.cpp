@@ -74,12 +74,8 @@ int32_t openDisplay(bool fullscreen, bool resizable, bool mouseMoves)
 void openDemoDisplay(bool fullscreen)
 {
     detail::State& s = state();
-    if (fullscreen) {
-        openDisplay(true, false, true);
-    } else {
-        openDisplay(false, true, true);
-    }
-    if (s.window && s.screenAttributeSet == 0) {
+    openDisplay(fullscreen, !fullscreen, true);
+    if (s.window) {
         s.screenAttributeSet = 1;
     }
 }
@@ -135,22 +131,29 @@ void switchDisplayMode(bool toFullscreen)
     setActivityPriority(s.screen != nullptr, isWindowActive() != 0);
 }
 
-uint16_t requestFullscreen()
+namespace {
+
+// The switch itself waits for the next frame tick; a request for what is
+// already shown is refused.
+uint16_t requestToggleTo(bool fullscreen)
 {
-    if (isFullscreenShown()) {
+    if (isFullscreenShown() == fullscreen) {
         return 0;
     }
     state().displayTogglePending = 1;
     return 1;
 }
 
+}  // namespace
+
+uint16_t requestFullscreen()
+{
+    return requestToggleTo(true);
+}
+
 uint16_t requestWindowed()
 {
-    if (!isFullscreenShown()) {
-        return 0;
-    }
-    state().displayTogglePending = 1;
-    return 1;
+    return requestToggleTo(false);
 }
 
 bool isFullscreen()
@@ -240,7 +243,7 @@ uint16_t fitWindowToScreen()
     }
     const host::WindowBox now = windows.windowBox(s.window);
     s.windowPosition.set(now.left, now.top);
-    s.windowSize.set(now.width - now.borderLeft - now.borderRight, now.height - now.borderTop - now.borderBottom);
+    s.windowSize.set(now.innerWidth(), now.innerHeight());
     return 1;
 }
 

@@ -22,13 +22,18 @@ void present()
     host::gl().swap();
 }
 
+// A colour clock lasts 280 ns. 64-bit products keep large timings from
+// wrapping; the table values come out as in 32 bits.
+uint64_t frameMicrosOf(uint32_t totalRows, uint32_t totalColorClocks)
+{
+    return uint64_t(totalRows) * totalColorClocks * 280u / 1000u;
+}
+
 }  // namespace
 
 host::TimeVal frameIntervalFor(uint32_t totalRows, uint32_t totalColorClocks)
 {
-    // A colour clock lasts 280 ns. 64-bit products keep large timings from
-    // wrapping; the table values come out as in 32 bits.
-    const uint64_t frameMicros = uint64_t(totalRows) * totalColorClocks * 280u / 1000u;
+    const uint64_t frameMicros = frameMicrosOf(totalRows, totalColorClocks);
     if (frameMicros == 0 || frameMicros > 0xFFFFFFFFu) {
         return host::TimeVal{0, defaultIntervalMicros};
     }
@@ -61,7 +66,7 @@ int32_t refreshRates(uint32_t modeId, uint32_t* verticalRate, uint32_t* horizont
     if (monitorInfo(modeId, &monitor) != 0) {
         return -2;
     }
-    const uint64_t frameMicros = uint64_t(monitor.totalRows) * monitor.totalColorClocks * 280u / 1000u;
+    const uint64_t frameMicros = frameMicrosOf(monitor.totalRows, monitor.totalColorClocks);
     const uint64_t lineNanos = uint64_t(monitor.totalColorClocks) * 280u;
     if (verticalRate) {
         *verticalRate = frameMicros ? uint32_t(1000000000u / frameMicros + 5u) : 0;
@@ -188,8 +193,8 @@ int32_t frame()
     if (s.resizePending == 1 && s.window) {
         s.resizePending = 0;
         const host::WindowBox box = host::windows().windowBox(s.window);
-        const float width = float(box.width - box.borderLeft - box.borderRight);
-        const float height = float(box.height - box.borderTop - box.borderBottom);
+        const float width = float(box.innerWidth());
+        const float height = float(box.innerHeight());
         VylDeviceInfo* info = VylDeviceInfo::instance();
         if (info && (info->screenSizeDiffers(width, height) || info->pixelScale() != 1.0f)) {
             const float oldWidth = info->screenWidth();

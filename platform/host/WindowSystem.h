@@ -114,6 +114,9 @@ struct WindowBox {
     int32_t borderRight = 0;
     int32_t borderTop = 0;
     int32_t borderBottom = 0;
+
+    int32_t innerWidth() const { return width - borderLeft - borderRight; }
+    int32_t innerHeight() const { return height - borderTop - borderBottom; }
 };
 
 class WindowSystem {
