@@ -1,24 +1,17 @@
 #include "demo/Application.h"
 
-#include <GL/gl.h>
-#include <new>
-
 #include "core/VylKeyState.h"
 #include "core/VylPointerInput.h"
 #include "core/VylUtils.h"
 #include "demo/AppPreferences.h"
-#include "platform/host/EndFrame.h"
+#include "demo/PlaceholderFrame.h"
 
 int32_t Application::start(const std::vector<std::string>& arguments)
 {
     if (VylApplication::start(arguments) < 0) {
         return -1;
     }
-    VylPointerInput* pointer = new (std::nothrow) VylPointerInput();
-    if (pointer) {
-        pointer->init(2);
-        setPointerInput(pointer);
-    }
+    PlaceholderFrame::attachPointer(*this);
     if (AppPreferences* preferences = AppPreferences::shared()) {
         preferences->setLastVersion(VylUtils::appVersion(true).c_str());
         preferences->setFirstStart(0);
@@ -30,16 +23,9 @@ int32_t Application::start(const std::vector<std::string>& arguments)
 
 int32_t Application::frame()
 {
-    int32_t result = VylApplication::frame();
-    if (result == 1 && state() == Show) {
-        glClearColor(0.05f, 0.02f, 0.10f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        result = 0;
-    }
-    if (result == 0) {
-        host::endFrame();
-    }
-    return result;
+    // The base applies state requests, so the state is read after it.
+    const int32_t result = VylApplication::frame();
+    return PlaceholderFrame::finish(result, state() == Show, 0.05f, 0.02f, 0.10f);
 }
 
 int32_t Application::keyDown(VylKeyState* key)

@@ -1,39 +1,24 @@
 #include "demo/LauncherApp.h"
 
-#include <GL/gl.h>
-#include <new>
-
 #include "core/VylKeyState.h"
-#include "core/VylPointerInput.h"
 #include "demo/AppPreferences.h"
-#include "platform/host/EndFrame.h"
+#include "demo/PlaceholderFrame.h"
 
 int32_t LauncherApp::start(const std::vector<std::string>& arguments)
 {
     if (VylApplication::start(arguments) < 0) {
         return -1;
     }
-    VylPointerInput* pointer = new (std::nothrow) VylPointerInput();
-    if (pointer) {
-        pointer->init(2);
-        setPointerInput(pointer);
-    }
+    PlaceholderFrame::attachPointer(*this);
     requestState(Preload, LeaveOldState | BlankFrame);
     return 0;
 }
 
 int32_t LauncherApp::frame()
 {
-    int32_t result = VylApplication::frame();
-    if (result == 1 && state() == Screen) {
-        glClearColor(0.10f, 0.12f, 0.20f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        result = 0;
-    }
-    if (result == 0) {
-        host::endFrame();
-    }
-    return result;
+    // The base applies state requests, so the state is read after it.
+    const int32_t result = VylApplication::frame();
+    return PlaceholderFrame::finish(result, state() == Screen, 0.10f, 0.12f, 0.20f);
 }
 
 int32_t LauncherApp::keyDown(VylKeyState* key)
