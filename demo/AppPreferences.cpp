@@ -72,11 +72,6 @@ bool validDepth(int64_t value)
     return value >= 1 && value <= 32;
 }
 
-bool isTrue(const cJSON* item)
-{
-    return cJSON_IsTrue(item);
-}
-
 }  // namespace
 
 AppPreferences::AppPreferences(const char* path) : VylPreferences(path)
@@ -166,13 +161,18 @@ void AppPreferences::defaultDisplay()
     screenMode_.setModeId(desktop.modeId());
 }
 
-void AppPreferences::setSfxVolume(int32_t volume)
+void AppPreferences::setClamped(int8_t& field, int32_t value, int32_t maximum)
 {
-    const int32_t v = clampInt(volume, 0, 100);
-    if (v != sfxVolume_) {
-        sfxVolume_ = int8_t(v);
+    const int32_t v = clampInt(value, 0, maximum);
+    if (v != field) {
+        field = int8_t(v);
         markModified();
     }
+}
+
+void AppPreferences::setSfxVolume(int32_t volume)
+{
+    setClamped(sfxVolume_, volume, 100);
 }
 
 void AppPreferences::setSfxVolumeFactor(float factor)
@@ -182,11 +182,7 @@ void AppPreferences::setSfxVolumeFactor(float factor)
 
 void AppPreferences::setMusicVolume(int32_t volume)
 {
-    const int32_t v = clampInt(volume, 0, 100);
-    if (v != musicVolume_) {
-        musicVolume_ = int8_t(v);
-        markModified();
-    }
+    setClamped(musicVolume_, volume, 100);
 }
 
 void AppPreferences::setMusicVolumeFactor(float factor)
@@ -196,11 +192,7 @@ void AppPreferences::setMusicVolumeFactor(float factor)
 
 void AppPreferences::setSoundMode(int32_t mode)
 {
-    const int32_t v = clampInt(mode, 0, 2);
-    if (v != soundMode_) {
-        soundMode_ = int8_t(v);
-        markModified();
-    }
+    setClamped(soundMode_, mode, 2);
 }
 
 void AppPreferences::setLanguage(const char* code)
@@ -396,7 +388,7 @@ int32_t AppPreferences::fromJSON(const cJSON* document)
     }
     item = cJSON_GetObjectItem(p, "first_app_start");
     if (item) {
-        setFirstStart(isTrue(item) ? 1 : 0);
+        setFirstStart(cJSON_IsTrue(item) ? 1 : 0);
     }
     for (const char* key : {"window_size", "screen_size"}) {
         item = cJSON_GetObjectItem(p, key);
@@ -434,7 +426,7 @@ int32_t AppPreferences::fromJSON(const cJSON* document)
     for (const FlagKey& flag : flags) {
         item = cJSON_GetObjectItem(p, flag.key);
         if (item) {
-            (this->*flag.set)(isTrue(item));
+            (this->*flag.set)(cJSON_IsTrue(item));
         }
     }
     return 0;

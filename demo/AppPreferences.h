@@ -85,6 +85,9 @@ public:
 private:
     void setFlag(int8_t& flag, bool on);
     void storeIfDifferent(int8_t& field, int64_t value, int32_t maximum);
+    // Clamps to 0..maximum first; only a change of the stored value marks
+    // the preferences modified.
+    void setClamped(int8_t& field, int32_t value, int32_t maximum);
     void defaultDisplay();
     // "-config": the file becomes the save path only when it loaded or does
     // not exist yet, so a file that exists but does not load is never overwritten.
