@@ -1,25 +1,8 @@
 #include "support/GLContext.h"
 
 #include <GL/gl.h>
-#include <dlfcn.h>
 
-namespace {
-
-// Mesa's EGL and DRI driver are unloaded at exit before LeakSanitizer looks,
-// which leaves their one-off allocations unnamed and unsuppressible. Pinning
-// them keeps those reports attributable to the modules named in lsan.supp.
-void pinMesaModules()
-{
-    static const char* const modules[] = {
-        "libEGL_mesa.so.0",
-        "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
-    };
-    for (const char* module : modules) {
-        dlopen(module, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
-    }
-}
-
-}  // namespace
+#include "support/OffscreenVideo.h"
 
 GLContext::GLContext(int width, int height) : width_(width), height_(height)
 {

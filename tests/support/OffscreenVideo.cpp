@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 
-bool startOffscreenVideo(std::string* error)
+void pinMesaModules()
 {
     static const char* const modules[] = {
         "libEGL_mesa.so.0",
@@ -12,6 +12,11 @@ bool startOffscreenVideo(std::string* error)
     for (const char* module : modules) {
         dlopen(module, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
     }
+}
+
+bool startOffscreenVideo(std::string* error)
+{
+    pinMesaModules();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
