@@ -31,17 +31,10 @@ constexpr int FileRate = 44100;
 constexpr int DeviceRate = 48000;
 constexpr int Block = 512;
 
-double processSeconds()
+double secondsOn(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double wallSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
@@ -94,8 +87,8 @@ Result playToEnd(host::AudioMixer& mixer, uint32_t voice, host::AudioStreamInput
     while (host::takeAudioEndEvent(&token)) {
     }
     mixer.play(voice);
-    double cpuStart = processSeconds();
-    double wallStart = wallSeconds();
+    double cpuStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+    double wallStart = secondsOn(CLOCK_MONOTONIC);
     long blocks = 0;
     bool ended = false;
     while (!ended) {
@@ -106,7 +99,8 @@ Result playToEnd(host::AudioMixer& mixer, uint32_t voice, host::AudioStreamInput
         ++blocks;
         ended = host::takeAudioEndEvent(&token);
     }
-    return {double(blocks) * Block / DeviceRate, processSeconds() - cpuStart, wallSeconds() - wallStart, ended};
+    return {double(blocks) * Block / DeviceRate, secondsOn(CLOCK_PROCESS_CPUTIME_ID) - cpuStart,
+            secondsOn(CLOCK_MONOTONIC) - wallStart, ended};
 }
 
 void report(const char* name, const Result& result)

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <string>
+#include <filesystem>
 #include <vector>
 
 #include "demo/MorvandyleProgram.h"
@@ -115,7 +115,8 @@ int main(int argc, char** argv)
     const int result = MorvandyleProgram::run(int(args.size()), args.data());
     host::installReal();
     host::setPreferencesRoot(nullptr);
-    std::system((std::string("rm -rf '") + folder + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     if (result != 0) {
         return result;
     }
