@@ -16,6 +16,16 @@ namespace {
 
 VylApplication* sharedApplication = nullptr;
 
+// Window and platform notifications go on to the current activity; the
+// application itself always answers 0.
+int32_t forwardToActivity(int32_t (VylActivity::*notification)())
+{
+    if (VylActivity* activity = VylActivity::current()) {
+        (activity->*notification)();
+    }
+    return 0;
+}
+
 }  // namespace
 
 VylApplication::VylApplication()
@@ -165,34 +175,22 @@ int32_t VylApplication::stop()
 
 int32_t VylApplication::platformNotification1()
 {
-    if (VylActivity* activity = VylActivity::current()) {
-        activity->platformNotification1();
-    }
-    return 0;
+    return forwardToActivity(&VylActivity::platformNotification1);
 }
 
 int32_t VylApplication::platformNotification2()
 {
-    if (VylActivity* activity = VylActivity::current()) {
-        activity->platformNotification2();
-    }
-    return 0;
+    return forwardToActivity(&VylActivity::platformNotification2);
 }
 
 int32_t VylApplication::windowActivated()
 {
-    if (VylActivity* activity = VylActivity::current()) {
-        activity->windowActivated();
-    }
-    return 0;
+    return forwardToActivity(&VylActivity::windowActivated);
 }
 
 int32_t VylApplication::windowDeactivated()
 {
-    if (VylActivity* activity = VylActivity::current()) {
-        activity->windowDeactivated();
-    }
-    return 0;
+    return forwardToActivity(&VylActivity::windowDeactivated);
 }
 
 int32_t VylApplication::willEnterFullscreen()

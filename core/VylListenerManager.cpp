@@ -9,27 +9,32 @@ VylListenerManager::~VylListenerManager()
     }
 }
 
+VylObject* VylListenerManager::nextLive(std::size_t& index)
+{
+    while (index < slots_.size()) {
+        VylWeakRef* slot = slots_[index];
+        if (!slot) {
+            ++index;
+            continue;
+        }
+        if (VylObject* target = VylWeakRef::target(slot)) {
+            return target;
+        }
+        VylWeakRef::drop(slot);
+        slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return nullptr;
+}
+
 int32_t VylListenerManager::find(VylObject* object)
 {
     if (!object) {
         return -1;
     }
-    for (std::size_t i = 0; i < slots_.size();) {
-        VylWeakRef* slot = slots_[i];
-        if (!slot) {
-            ++i;
-            continue;
-        }
-        VylObject* target = VylWeakRef::target(slot);
-        if (!target) {
-            VylWeakRef::drop(slot);
-            slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
+    for (std::size_t i = 0; VylObject* target = nextLive(i); ++i) {
         if (target == object) {
             return static_cast<int32_t>(i);
         }
-        ++i;
     }
     return -1;
 }
@@ -94,18 +99,8 @@ void VylListenerManager::notify(VylObject* sender, uint16_t message, uint32_t pa
 {
     // A listener may release the last reference to this manager.
     retain();
-    for (std::size_t i = 0; i < slots_.size();) {
+    for (std::size_t i = 0; VylObject* target = nextLive(i);) {
         VylWeakRef* slot = slots_[i];
-        if (!slot) {
-            ++i;
-            continue;
-        }
-        VylObject* target = VylWeakRef::target(slot);
-        if (!target) {
-            VylWeakRef::drop(slot);
-            slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
         target->handleMessage(sender, message, param, data);
         // Step on unless the listener took its own slot out of the list.
         if (i < slots_.size() && slots_[i] == slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     void notify(VylObject* sender, uint16_t message, uint32_t param, void* data);
 
 private:
+    // From index on, the first slot with a live object (index is left on
+    // it), dropping the dead slots met on the way; null past the end.
+    VylObject* nextLive(std::size_t& index);
     // The slot of a live object, dropping dead slots met before it; -1 when
     // not found.
     int32_t find(VylObject* object);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 
+#include "math/VylColorSlots.h"
+
 VylColorMulti1F::VylColorMulti1F(uint8_t count)
 {
     resize(count);
@@ -130,25 +132,7 @@ void VylColorMulti1F::setColorFrom(uint8_t index, const VylColor1F* color)
 
 int32_t VylColorMulti1F::resize(uint8_t n)
 {
-    if (n == 0) {
-        clear();
-        return 0;
-    }
-    VylColor1F** slots = new (std::nothrow) VylColor1F*[n]();
-    if (!slots) {
-        return -1;
-    }
-    for (int i = 0; i < count_; ++i) {
-        if (i < n) {
-            slots[i] = colors_[i];
-        } else {
-            delete colors_[i];
-        }
-    }
-    delete[] colors_;
-    colors_ = slots;
-    count_ = n;
-    return 0;
+    return vylcolorslots::resize(colors_, count_, n) ? 0 : -1;
 }
 
 int32_t VylColorMulti1F::setColorCount(uint8_t n)
@@ -165,12 +149,7 @@ int32_t VylColorMulti1F::setColorCount(uint8_t n)
 
 void VylColorMulti1F::clear()
 {
-    for (int i = 0; i < count_; ++i) {
-        delete colors_[i];
-    }
-    delete[] colors_;
-    colors_ = nullptr;
-    count_ = 0;
+    vylcolorslots::clear(colors_, count_);
 }
 
 bool VylColorMulti1F::reach(uint8_t index)

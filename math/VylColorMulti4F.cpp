@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 
+#include "math/VylColorSlots.h"
+
 VylColorMulti4F::VylColorMulti4F(uint8_t count)
 {
     resize(count);
@@ -166,25 +168,7 @@ VylColor4F* VylColorMulti4F::setGrey(uint8_t index, float grey)
 
 int32_t VylColorMulti4F::resize(uint8_t n)
 {
-    if (n == 0) {
-        clear();
-        return 0;
-    }
-    VylColor4F** slots = new (std::nothrow) VylColor4F*[n]();
-    if (!slots) {
-        return -1;
-    }
-    for (int i = 0; i < count_; ++i) {
-        if (i < n) {
-            slots[i] = colors_[i];
-        } else {
-            delete colors_[i];
-        }
-    }
-    delete[] colors_;
-    colors_ = slots;
-    count_ = n;
-    return 0;
+    return vylcolorslots::resize(colors_, count_, n) ? 0 : -1;
 }
 
 int32_t VylColorMulti4F::setColorCount(uint8_t n)
@@ -201,12 +185,7 @@ int32_t VylColorMulti4F::setColorCount(uint8_t n)
 
 void VylColorMulti4F::clear()
 {
-    for (int i = 0; i < count_; ++i) {
-        delete colors_[i];
-    }
-    delete[] colors_;
-    colors_ = nullptr;
-    count_ = 0;
+    vylcolorslots::clear(colors_, count_);
 }
 
 float VylColorMulti4F::maxAbsComponentOfColors() const

@@ -8,6 +8,7 @@
 #include "core/VylPointerInput.h"
 #include "graphics3d/VylCamera.h"
 #include "math/VylMatrixStack.h"
+#include "math/VylValueArith.h"
 #include "ui/VylUIKit.h"
 
 namespace {
@@ -16,29 +17,29 @@ namespace {
 constexpr uint32_t AdditionMarkBits = 0x403F018;
 constexpr uint32_t ChangeMarkBits = 0x3F018;
 
+// Copies the value into the owned record, creating it when absent; null
+// deletes the record.
+template <typename T>
+void replaceOptional(T*& record, const T* value)
+{
+    if (!value) {
+        delete record;
+        record = nullptr;
+    } else if (record) {
+        *record = *value;
+    } else {
+        record = new (std::nothrow) T(*value);
+    }
+}
+
 float sideOf(const VylMargins4F* record, float (VylMargins4F::*getter)() const)
 {
     return record ? (record->*getter)() : 0.0f;
 }
 
-// Window coordinates are integers: truncate, saturating instead of overflowing.
-GLint toWindowInt(float value)
-{
-    if (!(value == value)) {
-        return 0;
-    }
-    if (value >= 2147483647.0f) {
-        return 2147483647;
-    }
-    if (value <= -2147483648.0f) {
-        return -2147483647 - 1;
-    }
-    return static_cast<GLint>(value);
-}
-
 GLsizei toWindowSize(float value)
 {
-    GLint size = toWindowInt(value);
+    GLint size = vylarith::saturateToInt32(value);
     return size < 0 ? 0 : size;
 }
 
@@ -620,14 +621,7 @@ void VylUIView::setMargins(const VylMargins4F& margins)
 
 void VylUIView::setOptionalMargins(const VylMargins4F* margins)
 {
-    if (!margins) {
-        delete margins_;
-        margins_ = nullptr;
-    } else if (margins_) {
-        *margins_ = *margins;
-    } else {
-        margins_ = new (std::nothrow) VylMargins4F(*margins);
-    }
+    replaceOptional(margins_, margins);
 }
 
 VylPoint2F VylUIView::marginsOrigin() const
@@ -662,18 +656,11 @@ void VylUIView::setPadding(const VylMargins4F& padding)
 
 void VylUIView::setOptionalPadding(const VylMargins4F* padding)
 {
-    if (!padding) {
-        delete padding_;
-        padding_ = nullptr;
-    } else if (padding_) {
-        *padding_ = *padding;
-    } else {
-        padding_ = new (std::nothrow) VylMargins4F(*padding);
-    }
+    replaceOptional(padding_, padding);
     setNeedsUpdate(true);
 }
 
-void VylUIView::setPaddingSide(Side side, float value)
+void VylUIView::setPaddingSide(float (VylMargins4F::*getter)() const, void (VylMargins4F::*setter)(float), float value)
 {
     if (!padding_) {
         if (value == 0.0f) {
@@ -684,43 +671,31 @@ void VylUIView::setPaddingSide(Side side, float value)
             return;
         }
     }
-    float current = 0.0f;
-    switch (side) {
-    case Side::Left: current = padding_->left(); break;
-    case Side::Right: current = padding_->right(); break;
-    case Side::Top: current = padding_->top(); break;
-    case Side::Bottom: current = padding_->bottom(); break;
-    }
-    if (current == value) {
+    if ((padding_->*getter)() == value) {
         return;
     }
-    switch (side) {
-    case Side::Left: padding_->setLeft(value); break;
-    case Side::Right: padding_->setRight(value); break;
-    case Side::Top: padding_->setTop(value); break;
-    case Side::Bottom: padding_->setBottom(value); break;
-    }
+    (padding_->*setter)(value);
     setNeedsUpdate(true);
 }
 
 void VylUIView::setPaddingLeft(float value)
 {
-    setPaddingSide(Side::Left, value);
+    setPaddingSide(&VylMargins4F::left, &VylMargins4F::setLeft, value);
 }
 
 void VylUIView::setPaddingRight(float value)
 {
-    setPaddingSide(Side::Right, value);
+    setPaddingSide(&VylMargins4F::right, &VylMargins4F::setRight, value);
 }
 
 void VylUIView::setPaddingTop(float value)
 {
-    setPaddingSide(Side::Top, value);
+    setPaddingSide(&VylMargins4F::top, &VylMargins4F::setTop, value);
 }
 
 void VylUIView::setPaddingBottom(float value)
 {
-    setPaddingSide(Side::Bottom, value);
+    setPaddingSide(&VylMargins4F::bottom, &VylMargins4F::setBottom, value);
 }
 
 VylPoint2F VylUIView::paddingOrigin() const
@@ -750,14 +725,7 @@ float VylUIView::paddingBottom() const
 
 void VylUIView::setMaximumSize(const VylSize2F* size)
 {
-    if (!size) {
-        delete maximumSize_;
-        maximumSize_ = nullptr;
-    } else if (maximumSize_) {
-        *maximumSize_ = *size;
-    } else {
-        maximumSize_ = new (std::nothrow) VylSize2F(*size);
-    }
+    replaceOptional(maximumSize_, size);
     setNeedsUpdate(true);
 }
 
@@ -1270,8 +1238,8 @@ void VylUIView::setScissor(const VylRect2F& clip)
     float viewportY = camera ? camera->y() : 0.0f;
     float screenHeight = info ? info->screenHeight() : 0.0f;
     auto pixels = [info](float value) { return info ? info->toPixels(value) : value; };
-    glScissor(toWindowInt(pixels(clip.x()) + viewportX),
-              toWindowInt(screenHeight - (pixels(clip.y() + clip.height()) + viewportY)),
+    glScissor(vylarith::saturateToInt32(pixels(clip.x()) + viewportX),
+              vylarith::saturateToInt32(screenHeight - (pixels(clip.y() + clip.height()) + viewportY)),
               toWindowSize(pixels(clip.width())), toWindowSize(pixels(clip.height())));
 }
 

@@ -242,8 +242,7 @@ private:
     bool createChildList();
     void attach(VylUIView* child, uint32_t index, bool addition);
     void markIfSizeChanged(float oldWidth, float oldHeight);
-    enum class Side { Left, Right, Top, Bottom };
-    void setPaddingSide(Side side, float value);
+    void setPaddingSide(float (VylMargins4F::*getter)() const, void (VylMargins4F::*setter)(float), float value);
     static void setScissor(const VylRect2F& clip);
 
     VylRect2F frame_;
