@@ -24,6 +24,24 @@ public:
     virtual void swap() = 0;
 };
 
+// Passes every call on to another context; a watcher overrides what it looks at
+// (the frame-pacing benchmark and the whole-program tests watch the swaps).
+class ForwardingGraphicsContext : public GraphicsContext {
+public:
+    explicit ForwardingGraphicsContext(GraphicsContext& target) : target_(target) {}
+
+    bool create() override { return target_.create(); }
+    void destroy() override { target_.destroy(); }
+    bool attachWindow(Window* window) override { return target_.attachWindow(window); }
+    void detachWindow(Window* window) override { target_.detachWindow(window); }
+    bool attachScreen(Screen* screen) override { return target_.attachScreen(screen); }
+    void detachScreen(Screen* screen) override { target_.detachScreen(screen); }
+    void swap() override { target_.swap(); }
+
+private:
+    GraphicsContext& target_;
+};
+
 class SdlGraphicsContext : public GraphicsContext {
 public:
     ~SdlGraphicsContext() override;

@@ -7,23 +7,12 @@
 #include "math/VylColor4F.h"
 #include "math/VylPoint2F.h"
 #include "math/VylPoint3F.h"
+#include "support/JsonText.h"
 
 namespace {
 
-cJSON* parse(const char* text)
-{
-    cJSON* item = cJSON_Parse(text);
-    EXPECT_NE(item, nullptr) << text;
-    return item;
-}
-
-std::string print(const cJSON* item)
-{
-    char* text = cJSON_PrintUnformatted(item);
-    std::string result = text ? text : "";
-    cJSON_free(text);
-    return result;
-}
+using jsontext::parse;
+using jsontext::print;
 
 TEST(VylParseUtils, HeaderIsWrittenFirstAndReadBack)
 {

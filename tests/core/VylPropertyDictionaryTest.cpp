@@ -4,23 +4,12 @@
 #include <limits>
 
 #include "core/VylPropertyDictionary.h"
+#include "support/JsonText.h"
 
 namespace {
 
-cJSON* parse(const char* text)
-{
-    cJSON* item = cJSON_Parse(text);
-    EXPECT_NE(item, nullptr) << text;
-    return item;
-}
-
-std::string print(const cJSON* item)
-{
-    char* text = cJSON_PrintUnformatted(item);
-    std::string result = text ? text : "";
-    cJSON_free(text);
-    return result;
-}
+using jsontext::parse;
+using jsontext::print;
 
 TEST(VylPropertyValue, ViewsOfEachType)
 {

@@ -27,16 +27,10 @@ double seconds(clockid_t clock)
 }
 
 // The real GL context, with a look at each frame before it is presented.
-class WatchedContext : public host::GraphicsContext {
+class WatchedContext : public host::ForwardingGraphicsContext {
 public:
-    explicit WatchedContext(host::GraphicsContext& real) : real_(real) {}
+    using ForwardingGraphicsContext::ForwardingGraphicsContext;
 
-    bool create() override { return real_.create(); }
-    void destroy() override { real_.destroy(); }
-    bool attachWindow(host::Window* window) override { return real_.attachWindow(window); }
-    void detachWindow(host::Window* window) override { real_.detachWindow(window); }
-    bool attachScreen(host::Screen* screen) override { return real_.attachScreen(screen); }
-    void detachScreen(host::Screen* screen) override { real_.detachScreen(screen); }
     void swap() override
     {
         ++frames;
@@ -44,15 +38,12 @@ public:
         if (onFrame) {
             onFrame(frames);
         }
-        real_.swap();
+        ForwardingGraphicsContext::swap();
     }
 
     int frames = 0;
     unsigned char lastPixel[4] = {};
     std::function<void(int)> onFrame;
-
-private:
-    host::GraphicsContext& real_;
 };
 
 void pushKey(SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE)

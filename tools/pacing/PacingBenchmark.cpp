@@ -33,19 +33,13 @@ double now(clockid_t clock)
 
 // The real context; notes the time of every presented frame and asks the
 // program to end once the run has lasted long enough.
-class TimedContext : public host::GraphicsContext {
+class TimedContext : public host::ForwardingGraphicsContext {
 public:
-    TimedContext(host::GraphicsContext& real, double duration) : real_(real), duration_(duration) {}
+    TimedContext(host::GraphicsContext& real, double duration) : ForwardingGraphicsContext(real), duration_(duration) {}
 
-    bool create() override { return real_.create(); }
-    void destroy() override { real_.destroy(); }
-    bool attachWindow(host::Window* window) override { return real_.attachWindow(window); }
-    void detachWindow(host::Window* window) override { real_.detachWindow(window); }
-    bool attachScreen(host::Screen* screen) override { return real_.attachScreen(screen); }
-    void detachScreen(host::Screen* screen) override { real_.detachScreen(screen); }
     void swap() override
     {
-        real_.swap();
+        ForwardingGraphicsContext::swap();
         const double t = now(CLOCK_MONOTONIC);
         if (times.empty()) {
             cpuStart = now(CLOCK_PROCESS_CPUTIME_ID);
@@ -76,7 +70,6 @@ private:
         SDL_PushEvent(&event);
     }
 
-    host::GraphicsContext& real_;
     double duration_;
     bool quitting_ = false;
 };
