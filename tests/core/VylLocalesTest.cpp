@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
-#include "core/VylFileUtils.h"
 #include "core/VylLocales.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/LocaleFolder.h"
 
 namespace {
 
@@ -25,19 +24,11 @@ Entries entriesOf(const VylLocales& locales)
 
 class VylLocalesFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(roots.ok());
-        VylFileUtils::setDataDirectory("PROGDIR:");
-        ASSERT_EQ(mkdir(roots.program.file("data").c_str(), 0700), 0);
-        ASSERT_EQ(mkdir(roots.program.file("data/locale").c_str(), 0700), 0);
-    }
+    void SetUp() override { ASSERT_TRUE(folder.ok()); }
 
-    void TearDown() override { VylFileUtils::setDataDirectory(nullptr); }
+    void putList(const std::string& text) { ASSERT_TRUE(folder.write("locales.vlo", text)); }
 
-    void putList(const std::string& text) { ASSERT_TRUE(roots.program.write("data/locale/locales.vlo", text)); }
-
-    TempRoots roots;
+    LocaleFolder folder;
 };
 
 TEST_F(VylLocalesFiles, ReadsTheEntriesUpToTheFirstThatIsNoObject)
@@ -86,8 +77,8 @@ TEST_F(VylLocalesFiles, BadFilesKeepTheList)
         EXPECT_EQ(locales->load(), c.result) << c.text;
         EXPECT_EQ(entriesOf(*locales.get()), loaded) << c.text;
     }
-    ASSERT_EQ(remove(roots.program.file("data/locale/locales.vlo").c_str()), 0);
-    ASSERT_EQ(mkdir(roots.program.file("data/locale/locales.vlo").c_str(), 0700), 0);
+    ASSERT_EQ(remove(folder.path("locales.vlo").c_str()), 0);
+    ASSERT_TRUE(folder.makeFolder("locales.vlo"));
     EXPECT_EQ(locales->load(), VylLocales::NotRead);
     EXPECT_EQ(entriesOf(*locales.get()), loaded);
     locales->clear();

@@ -3,6 +3,112 @@
 #include <algorithm>
 #include <new>
 
+#include "ui/text/VylCharMeasurer.h"
+
+namespace {
+
+// The scan of a word wrap: the line being filled and the word at its end.
+struct WrapState {
+    uint32_t lineStart = 0;
+    uint32_t lineLength = 0;
+    float lineWidth = 0.0f;
+    uint32_t wordStart = 0;
+    uint32_t wordLength = 0;
+    float wordWidth = 0.0f;
+    // Spaces since the last character that fitted that pushed the line past
+    // the width: they end no line of their own and are left out of it.
+    uint32_t overflow = 0;
+
+    void restartAt(uint32_t index)
+    {
+        *this = WrapState();
+        lineStart = index;
+        wordStart = index;
+    }
+};
+
+// Lines of `length` units ended by line breaks and the separator, into
+// `work`: the number of lines made.
+uint32_t splitAt(uint16_t separator, const uint16_t* text, uint32_t length, bool dropEmpty,
+                 VylSplitStringU16::Line* work)
+{
+    uint32_t count = 0;
+    uint32_t start = 0;
+    for (uint32_t i = 0; i < length; ++i) {
+        uint16_t unit = text[i];
+        if (unit == '\n' || unit == '\r' || (unit != 0 && unit == separator)) {
+            if (!dropEmpty || i != start) {
+                work[count++] = {start, i - start};
+            }
+            start = i + 1;
+        }
+    }
+    if (!dropEmpty || start != length) {
+        work[count++] = {start, length - start};
+    }
+    return count;
+}
+
+// Word wrap of `length` units into `work`: the number of lines made.
+uint32_t wrapLines(const VylCharMeasurer* font, const VylDrawTextStyle* style, double width, const uint16_t* text,
+                   uint32_t length, bool dropEmpty, VylSplitStringU16::Line* work)
+{
+    float spaceWidth = font->charWidth(' ', style, false);
+    uint32_t count = 0;
+    WrapState state;
+    for (uint32_t i = 0; i < length; ++i) {
+        uint16_t unit = text[i];
+        if (unit == '\n' || unit == '\r') {
+            if (!dropEmpty || state.lineLength != 0) {
+                work[count++] = {state.lineStart, state.lineLength - state.overflow};
+            }
+            state.restartAt(i + 1);
+        } else if (unit == ' ') {
+            state.lineWidth += spaceWidth;
+            state.lineLength += 1;
+            if (state.lineWidth > width) {
+                state.overflow += 1;
+            }
+            state.wordWidth = 0.0f;
+            state.wordLength = 0;
+            state.wordStart = i + 1;
+        } else {
+            float unitWidth = font->charWidth(unit, style, false);
+            state.lineWidth += unitWidth;
+            if (state.lineWidth <= width) {
+                state.wordWidth += unitWidth;
+                state.wordLength += 1;
+                state.lineLength += 1;
+                state.overflow = 0;
+            } else if (state.lineLength == state.wordLength) {
+                // A word wider than the line breaks before this character.
+                work[count++] = {state.lineStart, state.lineLength - state.overflow};
+                state.restartAt(i);
+                state.lineLength = 1;
+                state.wordLength = 1;
+                state.lineWidth = unitWidth;
+                state.wordWidth = unitWidth;
+            } else {
+                // The word moves to a new line; the spaces before it that
+                // fitted stay at the end of this one.
+                work[count++] = {state.lineStart, state.lineLength - state.wordLength - state.overflow};
+                state.lineStart = state.wordStart;
+                state.wordLength += 1;
+                state.wordWidth += unitWidth;
+                state.lineLength = state.wordLength;
+                state.lineWidth = state.wordWidth;
+                state.overflow = 0;
+            }
+        }
+    }
+    if (!dropEmpty || state.lineStart != length) {
+        work[count++] = {state.lineStart, state.lineLength};
+    }
+    return count;
+}
+
+}  // namespace
+
 VylSplitStringU16::VylSplitStringU16() = default;
 
 VylSplitStringU16::VylSplitStringU16(const VylStringU16* other) : VylStringU16(other)
@@ -39,7 +145,8 @@ int32_t VylSplitStringU16::linesDirty()
     return lineCount_ == 0 ? 1 : 0;
 }
 
-int8_t VylSplitStringU16::beginTable(Line** work)
+template <class Scan>
+int8_t VylSplitStringU16::buildTable(uint32_t flags, Scan&& scan)
 {
     invalidateLines();
     if (isEmpty()) {
@@ -51,12 +158,11 @@ int8_t VylSplitStringU16::beginTable(Line** work)
         lineCount_ = 1;
         return EmptyText;
     }
-    *work = new (std::nothrow) Line[static_cast<uint64_t>(unitCount()) + 1];
-    return *work ? Built : NoWorkMemory;
-}
-
-int8_t VylSplitStringU16::finishTable(Line* work, uint32_t count)
-{
+    Line* work = new (std::nothrow) Line[static_cast<uint64_t>(unitCount()) + 1];
+    if (!work) {
+        return NoWorkMemory;
+    }
+    uint32_t count = scan(units(), unitCount(), (flags & DropEmptyLines) != 0, work);
     bool wholeText = count == 0;
     if (wholeText) {
         work[0] = {0, unitCount()};
@@ -76,29 +182,20 @@ int8_t VylSplitStringU16::finishTable(Line* work, uint32_t count)
 
 int8_t VylSplitStringU16::split(uint16_t separator, uint32_t flags)
 {
-    Line* work = nullptr;
-    int8_t begun = beginTable(&work);
-    if (begun != Built) {
-        return begun;
+    return buildTable(flags, [&](const uint16_t* text, uint32_t length, bool dropEmpty, Line* work) {
+        return splitAt(separator, text, length, dropEmpty, work);
+    });
+}
+
+int8_t VylSplitStringU16::wrapWords(const VylCharMeasurer* font, const VylDrawTextStyle* style, uint32_t flags,
+                                    double width)
+{
+    if (!font) {
+        return NoLineMemory;
     }
-    bool dropEmpty = (flags & DropEmptyLines) != 0;
-    const uint16_t* text = units();
-    uint32_t length = unitCount();
-    uint32_t count = 0;
-    uint32_t start = 0;
-    for (uint32_t i = 0; i < length; ++i) {
-        uint16_t unit = text[i];
-        if (unit == '\n' || unit == '\r' || (unit != 0 && unit == separator)) {
-            if (!dropEmpty || i != start) {
-                work[count++] = {start, i - start};
-            }
-            start = i + 1;
-        }
-    }
-    if (!dropEmpty || start != length) {
-        work[count++] = {start, length - start};
-    }
-    return finishTable(work, count);
+    return buildTable(flags, [&](const uint16_t* text, uint32_t length, bool dropEmpty, Line* work) {
+        return wrapLines(font, style, width, text, length, dropEmpty, work);
+    });
 }
 
 bool VylSplitStringU16::ensureLines()

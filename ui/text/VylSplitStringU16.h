@@ -68,13 +68,13 @@ public:
 private:
     // Builds the table when it is missing; false when it cannot.
     bool ensureLines();
-    // Drops the table, then gives an empty text its one line (0, 0) and
-    // answers EmptyText, or makes a work table with room for every line the
-    // text can make (one per unit and the last) and answers Built.
-    int8_t beginTable(Line** work);
-    // The work table's `count` lines become the table (no line: the whole
-    // text as one); the work table is freed.
-    int8_t finishTable(Line* work, uint32_t count);
+    // Drops the table and builds a new one: an empty text gets the one line
+    // (0, 0); any other text is scanned by `scan` (units, count, drop empty
+    // lines, work table), which fills a work table with room for every line
+    // a text can make (one per unit and the last) and answers how many it
+    // made. No line at all makes the whole text one line.
+    template <class Scan>
+    int8_t buildTable(uint32_t flags, Scan&& scan);
 
     Line* lines_ = nullptr;
     uint32_t lineCount_ = 0;

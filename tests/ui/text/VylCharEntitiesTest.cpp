@@ -26,26 +26,26 @@ std::vector<uint16_t> decoded8(const std::string& text, uint32_t flags)
     return decoded;
 }
 
-std::vector<uint16_t> decoded16(const std::vector<uint16_t>& input, uint32_t flags)
+using Conversion = int8_t (*)(const uint16_t*, uint32_t, uint16_t**, uint32_t*, uint32_t);
+
+std::vector<uint16_t> converted(Conversion conversion, const std::vector<uint16_t>& input, uint32_t flags)
 {
     uint16_t* result = nullptr;
     uint32_t count = 99;
-    EXPECT_EQ(VylCharEntities::decode16(input.data(), static_cast<uint32_t>(input.size()), &result, &count, flags),
-              VylCharEntities::Done);
-    std::vector<uint16_t> decoded = unitsOf(result, count);
+    EXPECT_GE(conversion(input.data(), static_cast<uint32_t>(input.size()), &result, &count, flags), 0);
+    std::vector<uint16_t> units = unitsOf(result, count);
     delete[] result;
-    return decoded;
+    return units;
+}
+
+std::vector<uint16_t> decoded16(const std::vector<uint16_t>& input, uint32_t flags)
+{
+    return converted(VylCharEntities::decode16, input, flags);
 }
 
 std::vector<uint16_t> encoded16(const std::vector<uint16_t>& input, uint32_t flags)
 {
-    uint16_t* result = nullptr;
-    uint32_t count = 99;
-    int8_t answer = VylCharEntities::encode16(input.data(), static_cast<uint32_t>(input.size()), &result, &count, flags);
-    EXPECT_GE(answer, 0);
-    std::vector<uint16_t> encoded = unitsOf(result, count);
-    delete[] result;
-    return encoded;
+    return converted(VylCharEntities::encode16, input, flags);
 }
 
 struct DecodeCase {

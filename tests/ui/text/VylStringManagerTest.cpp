@@ -1,36 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <string>
 
-#include "core/VylFileUtils.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/LocaleFolder.h"
 #include "ui/text/VylStringManager.h"
 
 namespace {
 
 class VylStringManagerFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(roots.ok());
-        VylFileUtils::setDataDirectory("PROGDIR:");
-        ASSERT_EQ(mkdir(roots.program.file("data").c_str(), 0700), 0);
-        ASSERT_EQ(mkdir(roots.program.file("data/locale").c_str(), 0700), 0);
-    }
-
-    void TearDown() override
-    {
-        VylStringManager::destroyInstance();
-        VylFileUtils::setDataDirectory(nullptr);
-    }
+    void SetUp() override { ASSERT_TRUE(folder.ok()); }
+    void TearDown() override { VylStringManager::destroyInstance(); }
 
     void putTable(const std::string& code, const std::string& text)
     {
-        mkdir(roots.program.file("data/locale/" + code).c_str(), 0700);
-        ASSERT_TRUE(roots.program.write("data/locale/" + code + "/strings.vst", text));
+        ASSERT_TRUE(folder.makeFolder(code));
+        ASSERT_TRUE(folder.write(code + "/strings.vst", text));
     }
 
-    TempRoots roots;
+    LocaleFolder folder;
 };
 
 TEST_F(VylStringManagerFiles, TheSingletonReadsItsLanguage)
@@ -67,8 +55,8 @@ TEST_F(VylStringManagerFiles, BadTablesAnswerTheirCodes)
     putTable("bad", R"({"language_code": "bad",)");
     putTable("empty", "");
     putTable("list", R"(["language_code", "list"])");
-    ASSERT_EQ(mkdir(roots.program.file("data/locale/dir").c_str(), 0700), 0);
-    ASSERT_EQ(mkdir(roots.program.file("data/locale/dir/strings.vst").c_str(), 0700), 0);
+    ASSERT_TRUE(folder.makeFolder("dir"));
+    ASSERT_TRUE(folder.makeFolder("dir/strings.vst"));
     struct Case {
         const char* code;
         int32_t result;
