@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+class VylStringU16;
+
 // Finding, joining and reading the engine's files. Paths keep the target
 // system's form: a root ends in ":" ("PROGDIR:", "ENVARC:"), folders are
 // separated by "/", and no "/" is ever put right after a ":". Every file is
@@ -82,6 +84,12 @@ int32_t readTextFile(const char* path, char** text, uint32_t* length);
 // 1 when fewer than two bytes or only the mark: nothing delivered; -1, -2, -3
 // as readTextFile.
 int32_t readUtf16File(const char* path, uint16_t** units, uint32_t* count, int32_t order);
+
+// The units of readUtf16File as a new string (an empty or mark-only file
+// gives an empty one): 0; -1 when `string` is null or `*string` already
+// set; -2 when the file is not read; -3 when the string cannot be made
+// (`*string` stays null).
+int32_t loadStringU16(const char* path, VylStringU16** string, int32_t order);
 
 // Skips up to and including the first `start` character, then copies up to
 // the `end` character (not stored); the buffer is always terminated. 0 when

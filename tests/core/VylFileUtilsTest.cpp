@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 #include "core/VylFileUtils.h"
+#include "ui/text/VylStringU16.h"
 
 namespace {
 
@@ -186,6 +188,43 @@ TEST_F(VylFileUtilsFiles, ReadUtf16HonoursTheMarkAndTheGivenOrder)
     uint32_t count = 0;
     EXPECT_EQ(VylFileUtils::readUtf16File("PROGDIR:none", &units, &count, 1), -2);
     EXPECT_EQ(VylFileUtils::readUtf16File(nullptr, &units, &count, 1), -1);
+}
+
+TEST_F(VylFileUtilsFiles, LoadStringU16MakesAStringOfTheUnits)
+{
+    put("marked", std::string("\xFF\xFE\x41\x00\xE9\x00", 6));
+    put("mark-only", std::string("\xFE\xFF", 2));
+    put("plain", std::string("\x00\x41", 2));
+    struct Case {
+        const char* path;
+        int32_t order;
+        std::vector<uint16_t> units;
+    } cases[] = {
+        {"PROGDIR:marked", VylFileUtils::BigEndian, {0x41, 0xE9}},
+        {"PROGDIR:mark-only", VylFileUtils::LittleEndian, {}},
+        {"PROGDIR:plain", VylFileUtils::BigEndian, {0x41}},
+    };
+    for (const Case& c : cases) {
+        VylStringU16* string = nullptr;
+        ASSERT_EQ(VylFileUtils::loadStringU16(c.path, &string, c.order), 0) << c.path;
+        ASSERT_NE(string, nullptr) << c.path;
+        VylRef<VylStringU16> held(string);
+        std::vector<uint16_t> units;
+        if (!string->isEmpty()) {
+            units.assign(string->units(), string->units() + string->unitCount());
+        }
+        EXPECT_EQ(units, c.units) << c.path;
+    }
+
+    VylStringU16* string = nullptr;
+    EXPECT_EQ(VylFileUtils::loadStringU16("PROGDIR:missing", &string, 1), -2);
+    EXPECT_EQ(VylFileUtils::loadStringU16(nullptr, &string, 1), -2);
+    EXPECT_EQ(string, nullptr);
+    EXPECT_EQ(VylFileUtils::loadStringU16("PROGDIR:plain", nullptr, 1), -1);
+    VylRef<VylStringU16> preset(new VylStringU16());
+    string = preset.get();
+    EXPECT_EQ(VylFileUtils::loadStringU16("PROGDIR:plain", &string, 1), -1);
+    EXPECT_EQ(string, preset.get());
 }
 
 TEST_F(VylFileUtilsFiles, ArraysAreDeliveredInHostOrder)
