@@ -4,7 +4,7 @@
 #include <new>
 
 #include "graphics3d/images/VylTgaFile.h"
-#include "math/VylColor4F.h"
+#include "graphics3d/images/VylPixelColor.h"
 
 namespace {
 
@@ -117,21 +117,6 @@ int32_t VylImage::pixelColor(uint32_t x, uint32_t y, VylColor4F* color) const
     if (!color || pixelAddress(x, y, &p) < 0) {
         return -1;
     }
-    switch (bytesPerPixel_) {
-    case 1:
-        color->setGreyUB(p[0]);
-        break;
-    case 2:
-        color->setGreyAlphaUB(p[0], p[1]);
-        break;
-    case 3:
-        color->setUB(p[0], p[1], p[2], 255);
-        break;
-    case 4:
-        color->setUB(p[0], p[1], p[2], p[3]);
-        break;
-    default:
-        break;
-    }
+    vylpixel::toColor(p, bytesPerPixel_, color);
     return 0;
 }

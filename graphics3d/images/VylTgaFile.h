@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -34,8 +35,9 @@ uint8_t* decode(const uint8_t* bytes, uint64_t size, uint32_t* width, uint32_t* 
 // An uncompressed 24-bit file from width x height x 3 bytes in blue, green,
 // red order, rows in the caller's order (topFirst non-zero marks the first
 // row as the top one). -1 for a null path or pixels, a size below 1 or above
-// 65535, or bytesPerPixel other than 3; -2 when the file cannot be written
-// (the old file stays as it was).
+// 65535, or bytesPerPixel other than 3; -2 when the file cannot be opened,
+// -4 when it cannot be written in full (or without memory). A failed write
+// leaves the old file as it was.
 int8_t write(const char* path, int32_t width, int32_t height, int32_t bytesPerPixel, const uint8_t* pixels,
              int32_t topFirst);
 
@@ -45,5 +47,8 @@ int8_t write(const char* path, int32_t width, int32_t height, int32_t bytesPerPi
 // already are in the file's order. Results as write.
 int8_t writeImage(const char* path, int64_t width, int64_t height, int32_t bytesPerPixel, const uint8_t* pixels,
                   uint32_t options);
+
+// Exchanges row i with row height - 1 - i in place, for every i below height / 2.
+void reverseRows(uint8_t* pixels, uint32_t height, size_t rowBytes);
 
 }  // namespace VylTgaFile

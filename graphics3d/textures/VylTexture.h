@@ -84,8 +84,9 @@ public:
     }
 
     // Pixel access. (u, v) are fractions of the width and height; their
-    // pixel is (width x u, height x v), rounded toward zero and clamped at 0.
-    // Each answers -1 outside the image, without pixels or with a null output.
+    // pixel is (width x u, height x v) rounded toward zero (negative or NaN
+    // products are outside). Each answers -1 outside the image, without
+    // pixels or with a null output.
     int32_t pixelPointerAt(uint8_t** out, float u, float v) const;
     int32_t pixelColor(uint32_t x, uint32_t y, VylColor4F* color) const;
     int32_t pixelColorAt(VylColor4F* color, float u, float v) const;
@@ -142,7 +143,11 @@ public:
 private:
     bool pixelOf(float u, float v, uint32_t* x, uint32_t* y) const;
     uint8_t* pixelAddress(uint32_t x, uint32_t y) const;
-    int32_t fillPixels(const char* path, bool fromFile, int32_t width, int32_t height);
+    // loadFile of the path, or allocatePixels of the size when there is no path.
+    int32_t fillPixels(const char* path, int32_t width, int32_t height);
+    // The steps of createFromFile and createBlank after getOrCreate.
+    static int32_t prepare(const char* key, const char* path, VylTexture** out, uint8_t shareMode, uint8_t flags,
+                           uint8_t format, int32_t width, int32_t height);
 
     uint32_t textureName_ = 0;
     uint8_t* pixels_ = nullptr;

@@ -11,7 +11,9 @@ class VylPoint2F;
 struct VylVertexArrayLayer {
     int32_t coordinates = 0;
     uint32_t type = 0;
-    // coordinates x vertex count zeroed elements of the type, owned.
+    // The vertices the data was made for (the object's count may change later).
+    uint32_t vertexCount = 0;
+    // coordinates x vertexCount zeroed elements of the type, owned.
     void* data = nullptr;
 };
 
@@ -103,6 +105,11 @@ public:
 
 private:
     void freeIndices();
+    // Exchanges layers, indices and counts with another object.
+    void swapContent(VylVertexArrayData& other);
+    // The layer of the slot when the GL can draw it for the current vertex count.
+    const VylVertexArrayLayer* drawableLayer(uint32_t slot) const;
+    void setPointer(uint32_t slot, const VylVertexArrayLayer* layer) const;
 
     uint8_t flags_ = FlagDirty;
     VylVertexArrayLayer* layers_[SlotCount] = {};
