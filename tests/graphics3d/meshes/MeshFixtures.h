@@ -9,6 +9,7 @@
 #include "core/VylFileUtils.h"
 #include "core/VylObject.h"
 #include "graphics3d/meshes/VylMesh.h"
+#include "graphics3d/textures/VylTexture.h"
 #include "support/JsonText.h"
 #include "support/TempFolder.h"
 
@@ -44,17 +45,24 @@ constexpr const char* kQuad = R"({
   "triangles": [0,1,2, 0,2,3]})";
 
 // The data folder of a test: mesh and texture files under a temporary
-// "data/" folder that the engine takes as its data directory.
+// "data/" folder that the engine takes as its data directory. Textures are
+// shared but not uploaded while they load (as the show preloads them), so
+// meshes load without a GL context; drawing uploads them.
 class DataFolder {
 public:
-    DataFolder() : old_(VylFileUtils::dataDirectory())
+    DataFolder() : old_(VylFileUtils::dataDirectory()), oldShareMode_(VylTexture::defaultShareMode())
     {
+        VylTexture::setDefaultShareMode(VylTexture::ShareShareable);
         std::error_code error;
         std::filesystem::create_directories(folder_.path() + "data/meshes", error);
         std::filesystem::create_directories(folder_.path() + "data/textures", error);
         VylFileUtils::setDataDirectory(folder_.path().c_str());
     }
-    ~DataFolder() { VylFileUtils::setDataDirectory(old_.c_str()); }
+    ~DataFolder()
+    {
+        VylFileUtils::setDataDirectory(old_.c_str());
+        VylTexture::setDefaultShareMode(oldShareMode_);
+    }
 
     bool ok() const { return folder_.ok(); }
     std::string path(const std::string& name) const { return folder_.file(name); }
@@ -66,6 +74,7 @@ public:
 private:
     TempFolder folder_;
     std::string old_;
+    uint8_t oldShareMode_;
 };
 
 }  // namespace meshfixtures
