@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cfloat>
 #include <cstring>
 
 #include "core/VylDataFile.h"
@@ -20,9 +21,14 @@ namespace {
 
 constexpr uint32_t kMaxListItems = 0xFFFF;
 
+// Numbers beyond the float range are held at its ends, so that what is read
+// can be written again as numbers.
 float floatOf(const cJSON* item)
 {
-    return cJSON_IsNumber(item) ? static_cast<float>(item->valuedouble) : 0.0f;
+    if (!cJSON_IsNumber(item)) {
+        return 0.0f;
+    }
+    return static_cast<float>(std::clamp(item->valuedouble, -double(FLT_MAX), double(FLT_MAX)));
 }
 
 int32_t intOf(const cJSON* item)
