@@ -65,7 +65,8 @@ int32_t VylBezier3F::grow()
         return -2;
     }
     if (nodes_) {
-        std::memcpy(static_cast<void*>(grown), nodes_, sizeof(VylBezierNode) * nodeCapacity_);
+        const uint32_t kept = nodeCapacity_ < capacity_ ? nodeCapacity_ : capacity_;
+        std::memcpy(static_cast<void*>(grown), nodes_, sizeof(VylBezierNode) * kept);
     }
     delete[] nodes_;
     nodes_ = grown;
