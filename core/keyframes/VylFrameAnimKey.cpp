@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/VylUtils.h"
 
 uint8_t VylFrameAnimKey::typeCode() const { return VylFrameAnimKeyType::Plain; }
 uint32_t VylFrameAnimKey::frameId() const { return 0; }
@@ -35,12 +34,20 @@ void VylFrameAnimKey::setIntAt(uint16_t, int32_t) {}
 
 uint32_t VylFrameAnimKey::durationMilliseconds() const
 {
-    return VylUtils::secondsToMilliseconds(duration_);
+    // In single precision, so that whole milliseconds read from a file are
+    // written back unchanged.
+    float milliseconds = duration_ * 1000.0f;
+    if (!(milliseconds > 0.0f)) {
+        return 0;
+    }
+    if (milliseconds >= 4294967295.0f) {
+        return UINT32_MAX;
+    }
+    return static_cast<uint32_t>(milliseconds);
 }
 
 void VylFrameAnimKey::setDurationMilliseconds(uint32_t milliseconds)
 {
-    // The single-precision factor makes whole milliseconds come back whole.
     duration_ = static_cast<float>(milliseconds) * 0.001f;
 }
 
