@@ -297,6 +297,9 @@ TEST_F(TimeLineFiles, AFileLineFollowsTheFrameClock)
         {"time": 1000, "tag": 10}, {"time": 3000, "tag": 31}, {"time": 2000, "tag": 20}]})"));
     VylRef<VylTimeLine> line(new VylTimeLine(VylTimeLine::StopWhenDone));
     ASSERT_EQ(line->loadFile("PROGDIR:parts.vtl"), 0);
+    // Reading starts the line afresh, flags included.
+    EXPECT_EQ(line->flags(), 0);
+    line->setFlags(VylTimeLine::StopWhenDone);
     std::string log;
     VylRef<Listener> listener(new Listener('t', &log));
     line->setListener(listener.get());
