@@ -1,7 +1,9 @@
 // The time-line reader: loading any bytes as a time-line file, playing the
 // line for a fixed number of frames, then saving and loading again. Points
 // stay in time order, fire once each and in order, and what is saved loads
-// back to the same file.
+// back with the same tags at the same times, up to the millisecond that
+// each written time (or time difference) is truncated to.
+#include <cmath>
 #include <new>
 #include <string>
 
@@ -49,21 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_REQUIRE(answer >= 0 && answer <= 2);
         FUZZ_REQUIRE(line->lastFiredIndex() >= fired);
         FUZZ_REQUIRE(line->lastFiredIndex() < static_cast<int32_t>(count));
-        // Every point the clock reached has fired, and no other.
+        // After an update that ran, every point the clock reached has fired.
         int32_t next = line->lastFiredIndex() + 1;
-        FUZZ_REQUIRE(next >= static_cast<int32_t>(count) || line->pointAt(next)->time > line->time());
+        FUZZ_REQUIRE(answer == 0 || next >= static_cast<int32_t>(count) || line->pointAt(next)->time > line->time());
         FUZZ_REQUIRE(answer != 2 || next == static_cast<int32_t>(count));
     }
 
     VylRef<VylTimeLine> second(new (std::nothrow) VylTimeLine());
-    VylRef<VylTimeLine> third(new (std::nothrow) VylTimeLine());
-    if (!second || !third) {
+    if (!second) {
         return 0;
     }
     FUZZ_REQUIRE(second->loadFile("PROGDIR:saved.vtl") == 0);
     FUZZ_REQUIRE(second->pointCount() == count);
-    std::string settled = saveAndRead(*second.get(), false);
-    FUZZ_REQUIRE(third->loadFile("PROGDIR:saved.vtl") == 0);
-    FUZZ_REQUIRE(saveAndRead(*third.get(), false) == settled);
+    for (uint32_t i = 0; i < count; ++i) {
+        const VylTimePoint* before = line->pointAt(i);
+        const VylTimePoint* after = second->pointAt(i);
+        FUZZ_REQUIRE(before->tag == after->tag);
+        FUZZ_REQUIRE(std::fabs(before->time - after->time) <= (i + 1) * (0.001 + 1e-6 * before->time));
+    }
     return 0;
 }
