@@ -66,7 +66,8 @@ public:
 
     // -1 when the index lies beyond the last key of the range, else 0.
     int32_t setFirstKeyIndex(uint32_t index);
-    // -1 when the index lies below the first key of the range, else 0.
+    // -1 when the index lies below the first key of the range or beyond the
+    // animation's last key, else 0.
     int32_t setLastKeyIndex(uint32_t index);
     uint32_t firstKeyIndex() const { return firstKey_; }
     uint32_t lastKeyIndex() const { return lastKey_; }
@@ -112,8 +113,15 @@ public:
     float durationAt(uint32_t index) const;
 
 private:
-    // Leaves the last key of a pass: the next step code.
+    // Moves to the next key in the playing direction: the step code.
+    int8_t stepKey();
+    // The end of the range is passed: the step code.
     int8_t passEnd();
+    // Drops whole pairs of passes from a clock that holds many of them.
+    void skipWholePasses();
+    // The first or last key of the range; a finished pass rests on its last
+    // loop, a fresh one on loop 0.
+    void placeAt(bool atFirstKey, bool passDone);
     void trackProgress();
 
     VylFrameAnim* animation_ = nullptr;
