@@ -31,30 +31,29 @@ void VylColor1FUpdater::setup(uint16_t loopLimit, uint8_t flags, float duration,
     replace(new (std::nothrow) VylColor1FTrans(loopLimit, flags, from, to), duration);
 }
 
-VylColor1FUpdater* VylColor1FUpdater::animate(uint16_t propertyId, uint32_t tag, VylObject* target,
-                                              uint16_t loopLimit, uint8_t flags, VylObject* callbackObject,
-                                              VylUpdaterCallback callback, float duration, float from, float to)
+VylColor1FUpdater* VylColor1FUpdater::animate(uint16_t propertyId, uint32_t tag, VylObject* target, uint16_t loopLimit,
+                                              uint8_t flags, VylObject* callbackObject, VylUpdaterCallback callback,
+                                              float duration, float from, float to)
 {
     return handOverTo(new (std::nothrow) VylColor1FUpdater(propertyId, tag, loopLimit, flags, duration, from, to),
                       nullptr, target, callbackObject, callback);
 }
 
-VylColor1FUpdater* VylColor1FUpdater::animate(uint16_t propertyId, uint32_t tag, VylObject* target,
-                                              float duration, float from, float to)
+VylColor1FUpdater* VylColor1FUpdater::animate(uint16_t propertyId, uint32_t tag, VylObject* target, float duration,
+                                              float from, float to)
 {
     return animate(propertyId, tag, target, 1, 0, nullptr, nullptr, duration, from, to);
 }
 
 VylColor1FUpdater* VylColor1FUpdater::animate(uint16_t propertyId, uint32_t tag, VylObject* target,
-                                              VylObject* callbackObject, VylUpdaterCallback callback,
-                                              float duration, float from, float to)
+                                              VylObject* callbackObject, VylUpdaterCallback callback, float duration,
+                                              float from, float to)
 {
     return animate(propertyId, tag, target, 1, 0, callbackObject, callback, duration, from, to);
 }
 
-VylColor1FUpdater* VylColor1FUpdater::animate(uint16_t propertyId, uint32_t tag, VylObject* target,
-                                              uint16_t loopLimit, uint8_t flags, float duration, float from,
-                                              float to)
+VylColor1FUpdater* VylColor1FUpdater::animate(uint16_t propertyId, uint32_t tag, VylObject* target, uint16_t loopLimit,
+                                              uint8_t flags, float duration, float from, float to)
 {
     return animate(propertyId, tag, target, loopLimit, flags, nullptr, nullptr, duration, from, to);
 }

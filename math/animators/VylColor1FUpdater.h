@@ -11,8 +11,8 @@ class VylColor1FUpdater : public VylTransUpdater<VylColor1FTrans> {
 public:
     VylColor1FUpdater();
     VylColor1FUpdater(uint16_t propertyId, uint32_t tag, float duration, float from, float to);
-    VylColor1FUpdater(uint16_t propertyId, uint32_t tag, uint16_t loopLimit, uint8_t flags, float duration,
-                      float from, float to);
+    VylColor1FUpdater(uint16_t propertyId, uint32_t tag, uint16_t loopLimit, uint8_t flags, float duration, float from,
+                      float to);
 
     // The grey float, not the colour object.
     void* value() override;
@@ -24,11 +24,10 @@ public:
     static VylColor1FUpdater* animate(uint16_t propertyId, uint32_t tag, VylObject* target, uint16_t loopLimit,
                                       uint8_t flags, VylObject* callbackObject, VylUpdaterCallback callback,
                                       float duration, float from, float to);
-    static VylColor1FUpdater* animate(uint16_t propertyId, uint32_t tag, VylObject* target, float duration,
-                                      float from, float to);
-    static VylColor1FUpdater* animate(uint16_t propertyId, uint32_t tag, VylObject* target,
-                                      VylObject* callbackObject, VylUpdaterCallback callback, float duration,
-                                      float from, float to);
+    static VylColor1FUpdater* animate(uint16_t propertyId, uint32_t tag, VylObject* target, float duration, float from,
+                                      float to);
+    static VylColor1FUpdater* animate(uint16_t propertyId, uint32_t tag, VylObject* target, VylObject* callbackObject,
+                                      VylUpdaterCallback callback, float duration, float from, float to);
     static VylColor1FUpdater* animate(uint16_t propertyId, uint32_t tag, VylObject* target, uint16_t loopLimit,
                                       uint8_t flags, float duration, float from, float to);
 };

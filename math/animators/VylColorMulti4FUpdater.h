@@ -9,8 +9,8 @@
 // Moves a multi colour over a duration and delivers it (the transition is
 // the colour) under property id 12. It takes no tag: it sends 0 unless one is
 // set afterwards.
-class VylColorMulti4FUpdater : public VylLinearUpdater<VylColorMulti4FUpdater, VylColorMulti4FTrans, VylColor4F,
-                                                       VylMessageId::ColorMulti> {
+class VylColorMulti4FUpdater
+    : public VylLinearUpdater<VylColorMulti4FUpdater, VylColorMulti4FTrans, VylColor4F, VylMessageId::ColorMulti> {
 public:
     VylColorMulti4FUpdater() = default;
     // Either end may be any colour, multi or not; null is opaque white.
@@ -30,8 +30,8 @@ public:
                                            uint8_t flags, VylObject* target, VylObject* callbackObject,
                                            VylUpdaterCallback callback, float duration)
     {
-        return make(nullptr, VylMessageId::ColorMulti, 0, from, to, target, loopLimit, flags, callbackObject,
-                    callback, duration);
+        return make(nullptr, VylMessageId::ColorMulti, 0, from, to, target, loopLimit, flags, callbackObject, callback,
+                    duration);
     }
     static VylColorMulti4FUpdater* animate(const VylColor4F* from, const VylColor4F* to, VylObject* target,
                                            VylObject* callbackObject, VylUpdaterCallback callback, float duration)

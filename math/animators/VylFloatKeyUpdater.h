@@ -11,31 +11,51 @@
 // How each value a key-frame updater delivers is seen as N floats.
 namespace vylkeyvalue {
 
-inline void toFloats(float v, float* out) { out[0] = v; }
-inline void fromFloats(float& v, const float* in) { v = in[0]; }
+inline void toFloats(float v, float* out)
+{
+    out[0] = v;
+}
+inline void fromFloats(float& v, const float* in)
+{
+    v = in[0];
+}
 inline void toFloats(const VylPoint2F& p, float* out)
 {
     out[0] = p.x();
     out[1] = p.y();
 }
-inline void fromFloats(VylPoint2F& p, const float* in) { p.set(in[0], in[1]); }
+inline void fromFloats(VylPoint2F& p, const float* in)
+{
+    p.set(in[0], in[1]);
+}
 inline void toFloats(const VylPoint3F& p, float* out)
 {
     out[0] = p.x();
     out[1] = p.y();
     out[2] = p.z();
 }
-inline void fromFloats(VylPoint3F& p, const float* in) { p.set(in[0], in[1], in[2]); }
+inline void fromFloats(VylPoint3F& p, const float* in)
+{
+    p.set(in[0], in[1], in[2]);
+}
 template <class Color>
-void toFloats(const Color& c, float* out)
-    requires requires { c.component(0); }
+void toFloats(const Color& c, float* out) requires requires
+{
+    c.component(0);
+}
 {
     for (int i = 0; i < Color::kCount; ++i) {
         out[i] = c.component(i);
     }
 }
-inline void fromFloats(VylColor3F& c, const float* in) { c.setFromArray(in, 3); }
-inline void fromFloats(VylColor4F& c, const float* in) { c.setFromArray(in, 4); }
+inline void fromFloats(VylColor3F& c, const float* in)
+{
+    c.setFromArray(in, 3);
+}
+inline void fromFloats(VylColor4F& c, const float* in)
+{
+    c.setFromArray(in, 4);
+}
 
 }  // namespace vylkeyvalue
 
@@ -80,8 +100,7 @@ public:
 protected:
     // `exactOnFirstTick`: the first tick delivers the key itself rather than
     // interpolating; `idleAnswer`: what advance answers without a controller.
-    VylFloatKeyUpdater(uint16_t propertyId, uint32_t tag, const Value& start, bool exactOnFirstTick,
-                       int8_t idleAnswer)
+    VylFloatKeyUpdater(uint16_t propertyId, uint32_t tag, const Value& start, bool exactOnFirstTick, int8_t idleAnswer)
         : VylFrameAnimUpdater(propertyId, tag), value_(start), start_(start), exactOnFirstTick_(exactOnFirstTick),
           idleAnswer_(idleAnswer)
     {

@@ -30,8 +30,8 @@ protected:
     // target, queued in the manager (null: the current one). Answers it while
     // the manager holds it, else null.
     static Self* make(VylObjectUpdateManager* manager, uint16_t propertyId, uint32_t tag, const Value* from,
-                      const Value* to, VylObject* target, uint16_t loopLimit, uint8_t flags,
-                      VylObject* callbackObject, VylUpdaterCallback callback, float duration)
+                      const Value* to, VylObject* target, uint16_t loopLimit, uint8_t flags, VylObject* callbackObject,
+                      VylUpdaterCallback callback, float duration)
     {
         Self* updater = new (std::nothrow) Self();
         if (updater) {

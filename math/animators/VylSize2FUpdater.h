@@ -13,7 +13,10 @@ class VylSize2FUpdater : public VylLinearUpdater<VylSize2FUpdater, VylSize2FTran
 public:
     VylSize2FUpdater() = default;
     // Null ends are zero.
-    VylSize2FUpdater(const VylSize2F* from, const VylSize2F* to, float duration) : VylLinearUpdater(0, from, to, 1, 0, duration) {}
+    VylSize2FUpdater(const VylSize2F* from, const VylSize2F* to, float duration)
+        : VylLinearUpdater(0, from, to, 1, 0, duration)
+    {
+    }
     VylSize2FUpdater(const VylSize2F* from, const VylSize2F* to, uint16_t loopLimit, uint8_t flags, float duration)
         : VylLinearUpdater(0, from, to, loopLimit, flags, duration)
     {
@@ -32,8 +35,8 @@ public:
     {
         return animate(from, to, target, 1, 0, nullptr, nullptr, duration);
     }
-    static VylSize2FUpdater* animate(const VylSize2F* from, const VylSize2F* to, VylObject* target, VylObject* callbackObject,
-                                     VylUpdaterCallback callback, float duration)
+    static VylSize2FUpdater* animate(const VylSize2F* from, const VylSize2F* to, VylObject* target,
+                                     VylObject* callbackObject, VylUpdaterCallback callback, float duration)
     {
         return animate(from, to, target, 1, 0, callbackObject, callback, duration);
     }

@@ -13,7 +13,10 @@ class VylSize3FUpdater : public VylLinearUpdater<VylSize3FUpdater, VylSize3FTran
 public:
     VylSize3FUpdater() = default;
     // Null ends are zero.
-    VylSize3FUpdater(const VylSize3F* from, const VylSize3F* to, float duration) : VylLinearUpdater(0, from, to, 1, 0, duration) {}
+    VylSize3FUpdater(const VylSize3F* from, const VylSize3F* to, float duration)
+        : VylLinearUpdater(0, from, to, 1, 0, duration)
+    {
+    }
     VylSize3FUpdater(const VylSize3F* from, const VylSize3F* to, uint16_t loopLimit, uint8_t flags, float duration)
         : VylLinearUpdater(0, from, to, loopLimit, flags, duration)
     {
@@ -32,8 +35,8 @@ public:
     {
         return animate(from, to, target, 1, 0, nullptr, nullptr, duration);
     }
-    static VylSize3FUpdater* animate(const VylSize3F* from, const VylSize3F* to, VylObject* target, VylObject* callbackObject,
-                                     VylUpdaterCallback callback, float duration)
+    static VylSize3FUpdater* animate(const VylSize3F* from, const VylSize3F* to, VylObject* target,
+                                     VylObject* callbackObject, VylUpdaterCallback callback, float duration)
     {
         return animate(from, to, target, 1, 0, callbackObject, callback, duration);
     }

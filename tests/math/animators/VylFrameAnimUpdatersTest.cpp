@@ -93,7 +93,9 @@ TEST(FloatKeyUpdaters, PlayLinearAndStepKeysThroughLoopsPingPongAndReversal)
 {
     const PlayCase cases[] = {
         {"forward once",
-         1, false, false,
+         1,
+         false,
+         false,
          {{0.0f, VylStep::FirstTick, {0, 0, 0, 0}},
           {0.25f, VylStep::Running, {2.5f, 5, -2.5f, 0.25f}},
           {1.0f, VylStep::NextKey, {8.5f, 16, -6.5f, 0.875f}},  // a quarter of the way to the step key
@@ -102,20 +104,26 @@ TEST(FloatKeyUpdaters, PlayLinearAndStepKeysThroughLoopsPingPongAndReversal)
           {0.25f, VylStep::Finished, {4, 4, 4, 0.5f}},
           {1.0f, VylStep::None, {4, 4, 4, 0.5f}}}},
         {"wraps for a second pass",
-         2, false, false,
+         2,
+         false,
+         false,
          {{0.0f, VylStep::FirstTick, {0, 0, 0, 0}},
           {2.75f, VylStep::Wrapped, {2.5f, 5, -2.5f, 0.25f}},
           {2.0f, VylStep::NextKey, {4, 4, 4, 0.5f}},
           {0.25f, VylStep::Finished, {4, 4, 4, 0.5f}}}},
         {"ping-pong comes back",
-         2, true, false,
+         2,
+         true,
+         false,
          {{0.0f, VylStep::FirstTick, {0, 0, 0, 0}},
           {2.5f, VylStep::Reversed, {4, 4, 4, 0.5f}},
           {0.75f, VylStep::NextKey, {7.5f, 15, -7.5f, 0.75f}},  // key 1 towards key 0
-          {1.0f, VylStep::NextKey, {1, 1, 1, 0.125f}},          // key 0 towards the wrapped-round key 2
+          {1.0f, VylStep::NextKey, {1, 1, 1, 0.125f}},  // key 0 towards the wrapped-round key 2
           {1.0f, VylStep::Finished, {0, 0, 0, 0}}}},
         {"reversed from the end",
-         1, false, true,
+         1,
+         false,
+         true,
          {{0.0f, VylStep::NextKey, {10, 20, -10, 1}},
           {0.5f, VylStep::Running, {5, 10, -5, 0.5f}},
           {0.75f, VylStep::NextKey, {1, 1, 1, 0.125f}},
@@ -245,10 +253,10 @@ TEST(IntKeyUpdaters, DeliverOnlyWhenTheKeyChanges)
         int8_t step;
         int32_t value;
     } frames[] = {
-        {0.0f, VylStep::FirstTick, -5}, {0.5f, VylStep::None, -5},     {0.5f, VylStep::None, -5},  // the float key
-        {0.5f, VylStep::None, -5},      {0.5f, VylStep::NextKey, 70000}, {0.5f, VylStep::None, 70000},
-        {0.5f, VylStep::Reversed, 70000}, {1.0f, VylStep::None, 70000}, {1.0f, VylStep::NextKey, -5},
-        {1.0f, VylStep::Finished, -5},  {1.0f, VylStep::None, -5},
+        {0.0f, VylStep::FirstTick, -5},   {0.5f, VylStep::None, -5},       {0.5f, VylStep::None, -5},  // the float key
+        {0.5f, VylStep::None, -5},        {0.5f, VylStep::NextKey, 70000}, {0.5f, VylStep::None, 70000},
+        {0.5f, VylStep::Reversed, 70000}, {1.0f, VylStep::None, 70000},    {1.0f, VylStep::NextKey, -5},
+        {1.0f, VylStep::Finished, -5},    {1.0f, VylStep::None, -5},
     };
     for (const auto& f : frames) {
         EXPECT_EQ(ints.advance(f.dt), f.step);
