@@ -32,7 +32,7 @@ public:
     // for j below n, in single precision, t not clamped. -1 when n < 1 or p0
     // or out is null; a null p1 copies p0 (answer 1); a null c1 takes p0 and
     // a null c2 takes p1. Otherwise 0.
-    static int32_t evaluate(int32_t n, const float* p0, const float* c1, const float* c2, const float* p1,
-                            float t, float* out);
+    static int32_t evaluate(int32_t n, const float* p0, const float* c1, const float* c2, const float* p1, float t,
+                            float* out);
     static float cubic(float p0, float c1, float c2, float p1, float t);
 };

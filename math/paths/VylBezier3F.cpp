@@ -130,8 +130,7 @@ int32_t VylBezier3F::addNode(const VylBezierNode* node)
     return result;
 }
 
-void VylBezier3F::setNode(uint32_t i, const VylPoint3F* point, const VylPoint3F* control1,
-                          const VylPoint3F* control2)
+void VylBezier3F::setNode(uint32_t i, const VylPoint3F* point, const VylPoint3F* control1, const VylPoint3F* control2)
 {
     VylBezierNode* slot = node(i);
     if (!slot) {

@@ -48,8 +48,8 @@ public:
     // The point at the locator's place: the parameter is how far along its
     // segment the locator stands. -1 when either is null.
     int32_t evaluateAt(const VylPathLocator* locator, float* out) const;
-    static int32_t evaluateCubic(const VylPoint3F* p0, const VylPoint3F* c1, const VylPoint3F* c2,
-                                 const VylPoint3F* p1, float t, VylPoint3F* out);
+    static int32_t evaluateCubic(const VylPoint3F* p0, const VylPoint3F* c1, const VylPoint3F* c2, const VylPoint3F* p1,
+                                 float t, VylPoint3F* out);
 
     // The length of segment i as a chain of `steps` straight pieces.
     float segmentLength(uint32_t i, uint32_t steps) const;

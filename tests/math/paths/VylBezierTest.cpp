@@ -64,9 +64,9 @@ TEST(BezierEvaluate, MatchesHandComputedPoints)
 TEST(BezierPath, LengthsAgreeWithAFineIntegration)
 {
     VylBezier3F path(4);
-    const VylBezierNode a{{0, 0, 0}, {0, 0, 0}, {0, 8, 2}};
-    const VylBezierNode b{{10, 4, -3}, {14, -6, 1}, {6, 14, -1}};
-    const VylBezierNode c{{-2, 9, 5}, {3, 3, 3}, {-2, 9, 5}};
+    const VylBezierNode a {{0, 0, 0}, {0, 0, 0}, {0, 8, 2}};
+    const VylBezierNode b {{10, 4, -3}, {14, -6, 1}, {6, 14, -1}};
+    const VylBezierNode c {{-2, 9, 5}, {3, 3, 3}, {-2, 9, 5}};
     ASSERT_EQ(path.addNode(&a), 0);
     ASSERT_EQ(path.addNode(&b), 0);
     ASSERT_EQ(path.addNode(&c), 0);
@@ -88,7 +88,8 @@ TEST(BezierPath, LengthsAgreeWithAFineIntegration)
             const double u = 1.0 - t;
             double speed2 = 0.0;
             for (int j = 0; j < 3; ++j) {
-                const double d = 3 * u * u * (c1[j] - p0[j]) + 6 * u * t * (c2[j] - c1[j]) + 3 * t * t * (p1[j] - c2[j]);
+                const double d =
+                    3 * u * u * (c1[j] - p0[j]) + 6 * u * t * (c2[j] - c1[j]) + 3 * t * t * (p1[j] - c2[j]);
                 speed2 += d * d;
             }
             const double w = (k == 0 || k == steps) ? 1.0 : (k % 2 ? 4.0 : 2.0);
@@ -105,8 +106,8 @@ TEST(BezierPath, LengthsAgreeWithAFineIntegration)
 TEST(BezierPath, StraightNodesGiveTheirDistancesAndPartialRebuildsShiftTheRest)
 {
     VylBezier3F path;
-    for (const VylPoint3F& p : {VylPoint3F(0, 0, 0), VylPoint3F(10, 0, 0), VylPoint3F(10, 10, 0),
-                                VylPoint3F(10, 10, 5)}) {
+    for (const VylPoint3F& p :
+         {VylPoint3F(0, 0, 0), VylPoint3F(10, 0, 0), VylPoint3F(10, 10, 0), VylPoint3F(10, 10, 5)}) {
         ASSERT_EQ(path.addNode(&p, &p), 0);
     }
     ASSERT_EQ(path.computeAllLengths(), 0);
@@ -134,8 +135,8 @@ TEST(BezierPath, StraightNodesGiveTheirDistancesAndPartialRebuildsShiftTheRest)
 TEST(BezierPath, EvaluatesSegmentsAndTheLastNode)
 {
     VylBezier3F path(2);
-    const VylBezierNode a{{0, 0, 0}, {0, 0, 0}, {1, 0, 0}};
-    const VylBezierNode b{{3, 3, 0}, {3, 2, 0}, {0, 0, 0}};
+    const VylBezierNode a {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}};
+    const VylBezierNode b {{3, 3, 0}, {3, 2, 0}, {0, 0, 0}};
     path.addNode(&a);
     path.addNode(&b);
     float out[3];
@@ -191,9 +192,8 @@ TEST(BezierPath, FileRoundTrip)
     ASSERT_TRUE(folder.ok());
     VylBezier3F path;
     path.setName("swoop");
-    const VylBezierNode nodes[] = {{{0, 0, 0}, {-1, 0, 0}, {1, 2, 0}},
-                                   {{4, 0, 1}, {3, -2, 1}, {5, 2, 1}},
-                                   {{8, 1, 0.5f}, {7, 1, 0}, {9, 1, 0}}};
+    const VylBezierNode nodes[] = {
+        {{0, 0, 0}, {-1, 0, 0}, {1, 2, 0}}, {{4, 0, 1}, {3, -2, 1}, {5, 2, 1}}, {{8, 1, 0.5f}, {7, 1, 0}, {9, 1, 0}}};
     for (const VylBezierNode& n : nodes) {
         path.addNode(&n);
     }

@@ -86,12 +86,9 @@ TEST(BezierLocator, WalksThePathByDistance)
         float x, y;
     };
     const Step steps[] = {
-        {5, VylStep::Running, 0, 5, 0},
-        {7, VylStep::Running, 1, 10, 2},
-        {0, VylStep::None, 1, 10, 2},
-        {10, VylStep::Wrapped, 0, 2, 0},  // 22 wraps to 2 on the second pass
-        {9, VylStep::Running, 1, 10, 1},
-        {30, VylStep::Finished, 1, 10, 10},
+        {5, VylStep::Running, 0, 5, 0},  {7, VylStep::Running, 1, 10, 2},
+        {0, VylStep::None, 1, 10, 2},    {10, VylStep::Wrapped, 0, 2, 0},  // 22 wraps to 2 on the second pass
+        {9, VylStep::Running, 1, 10, 1}, {30, VylStep::Finished, 1, 10, 10},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.dt);
