@@ -307,6 +307,11 @@ bool VylFrameAnimController::manyPassesLeft() const
 
 void VylFrameAnimController::skipWholePasses()
 {
+    // An endless clock cannot say where in a pass it stands.
+    if (!std::isfinite(time_)) {
+        time_ = 0.0f;
+        return;
+    }
     double pass = 0.0;
     for (uint32_t index = firstKey_; index <= lastKey_; ++index) {
         pass += durationAt(index);

@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,14 @@ TEST_F(FrameAnimController, ManyWrapsInOneAdvanceAnswerTheLastEvent)
         EXPECT_FLOAT_EQ(player->keyTime(), c.time);
         EXPECT_LT(player->keyTime(), 1.0f);
     }
+    // An endless clock starts the pass again.
+    VylRef<VylFrameAnimController> endless(new VylFrameAnimController(seconds.get()));
+    endless->setEndless();
+    endless->advance(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(endless->keyTime(), 0.0f);
+    EXPECT_EQ(endless->advance(1.5f), 3);
+    EXPECT_FLOAT_EQ(endless->keyTime(), 0.5f);
+
     // A huge step on a limited controller still plays its last pass out.
     VylRef<VylFrameAnimController> limited(new VylFrameAnimController(seconds.get()));
     limited->setNumLoops(1000000000u);

@@ -176,6 +176,28 @@ TEST_F(TimeLine, ListenersAreHeldWeakly)
     EXPECT_EQ(log, "k1 k3 ");
 }
 
+// Removes every point of the line it is told about.
+class Clearer : public VylObject {
+public:
+    void handleMessage(VylObject* sender, uint16_t, uint32_t, void*) override
+    {
+        static_cast<VylTimeLine*>(sender)->removeAllPoints();
+    }
+};
+
+TEST_F(TimeLine, AListenerMayEmptyTheLineWhileItIsTold)
+{
+    VylRef<Clearer> clearer(new Clearer());
+    line->addPoint(1, clearer.get(), VylTimeLine::InsertAfter, 1.0);
+    line->addPoint(2, nullptr, VylTimeLine::InsertAfter, 1.0);
+    line->setListener(lineListener.get());
+    // The line's listener still hears the removed point, and nothing after it fires.
+    EXPECT_EQ(run(2.0, 1), (std::vector<int32_t>{2}));
+    EXPECT_EQ(log, "L1 ");
+    EXPECT_EQ(line->pointCount(), 0u);
+    EXPECT_EQ(line->lastFiredIndex(), -1);
+}
+
 TEST_F(TimeLine, SeekRewindAndClear)
 {
     line->addPoint(7, nullptr, VylTimeLine::InsertAfter, 1.0);
