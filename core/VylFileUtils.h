@@ -78,6 +78,12 @@ int32_t exists(const char* path);
 // cannot be opened or sized, -3 when it could not all be read (or no memory).
 int32_t readTextFile(const char* path, char** text, uint32_t* length);
 
+// Reads the whole of a regular file as bytes, with a zero after them. On 0
+// `*data` holds them (released with delete[]) and `*size` their count. -1
+// for a null argument or an already set `*data`, -2 when the file cannot be
+// opened or sized, -3 when it could not all be read (or no memory).
+int32_t readFile(const char* path, uint8_t** data, uint32_t* size);
+
 // Reads a file of 16-bit units, honouring a byte-order mark (FE FF big,
 // FF FE little) and else `order` (1 big-endian, any other little-endian).
 // 0 with the units in host order (released with delete[], not terminated);

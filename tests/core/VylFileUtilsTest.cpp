@@ -140,6 +140,25 @@ TEST_F(VylFileUtilsFiles, ReadTextFileFailures)
     EXPECT_EQ(text, preset);
 }
 
+TEST_F(VylFileUtilsFiles, ReadFileDeliversBinaryBytes)
+{
+    const std::string bytes("\x00\xFF\x80\x0A\x0D\x1A", 6);
+    put("data.bin", bytes);
+    ASSERT_EQ(mkdir(roots.program.file("folder").c_str(), 0700), 0);
+    uint8_t* data = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(VylFileUtils::readFile("PROGDIR:data.bin", &data, &size), 0);
+    ASSERT_EQ(size, 6u);
+    EXPECT_EQ(memcmp(data, bytes.data(), 6), 0);
+    EXPECT_EQ(data[6], 0);
+    EXPECT_EQ(VylFileUtils::readFile("PROGDIR:data.bin", &data, &size), -1) << "an output already set is kept";
+    delete[] data;
+    data = nullptr;
+    EXPECT_EQ(VylFileUtils::readFile("PROGDIR:folder", &data, &size), -2);
+    EXPECT_EQ(VylFileUtils::readFile("PROGDIR:missing.bin", &data, &size), -2);
+    EXPECT_EQ(data, nullptr);
+}
+
 TEST_F(VylFileUtilsFiles, ExistsOnlyForReadableRegularFiles)
 {
     put("here.txt", "");
