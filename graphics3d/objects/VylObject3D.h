@@ -129,6 +129,8 @@ public:
 
     // Flags.
     uint16_t flags() const { return flags_; }
+    // All behaviour bits at once, as a scene reader or a test sets them.
+    void setFlags(uint16_t flags) { flags_ = flags; }
     uint8_t state() const { return state_; }
     bool isDisabled() const { return flags_ & Disabled; }
     bool isHidden() const { return flags_ & Hidden; }
