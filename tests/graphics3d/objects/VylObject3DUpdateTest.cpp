@@ -4,7 +4,11 @@
 
 #include <cmath>
 
+#include "graphics3d/lights/VylLightDirectional.h"
+#include "graphics3d/lights/VylLightingManager.h"
+#include "graphics3d/meshes/VylMeshVertexColorsLayer.h"
 #include "graphics3d/objects/VylAxisRotation.h"
+#include "graphics3d/objects/VylObject3DDelegate.h"
 #include "graphics3d/objects/VylObject3D.h"
 #include "math/VylBoundingSpheres.h"
 #include "math/VylGLMatrix4x4.h"
@@ -217,9 +221,102 @@ TEST_F(ObjectScene, TheCameraFrustumCullsObjectsBehindIt)
         update({object.get(), unbounded.get()}, answers);
         EXPECT_EQ(answers[0], c.answer);
         EXPECT_EQ(bool(object->state() & VylObject3D::Visible), c.visible);
+        EXPECT_EQ(object->draw(), c.visible ? 1 : 0);
         EXPECT_EQ(answers[1], 1);
         EXPECT_TRUE(unbounded->state() & VylObject3D::Visible);
         ASSERT_NE(object->boundingSpheres()->sphere(), nullptr);
         EXPECT_NEAR(object->boundingSpheres()->sphere()->center()->z(), c.z, 1e-5f);
     }
+}
+
+TEST_F(ObjectScene, SpheresFollowTheWorldMatrixForCollisions)
+{
+    VylRef<VylObject3D> a(quad(0, 1, 1, 1));
+    VylRef<VylObject3D> b(quad(0, 1, 1, 1));
+    VylRef<VylObject3D> bare(quad(0, 1, 1, 1));
+    a->setBoundingSpheres(VylBoundingSpheres::kBounding);
+    b->setBoundingSpheres(VylBoundingSpheres::kBounding | VylBoundingSpheres::kCollision);
+    b->setPositionX(1.5f);
+    update({a.get(), b.get(), bare.get()});
+    EXPECT_TRUE(a->collides(b.get()));
+    EXPECT_FALSE(a->collides(bare.get()));
+    EXPECT_FALSE(a->collides(nullptr));
+    const VylPoint3F inside(2.2f, 0, 0);
+    EXPECT_TRUE(b->containsPoint(&inside));
+    EXPECT_FALSE(a->containsPoint(&inside));
+
+    b->setPositionX(6.0f);
+    b->setScaleUniform(2.0f);
+    update({a.get(), b.get()});
+    EXPECT_FALSE(a->collides(b.get()));
+    // The radius grows with the largest scale component.
+    EXPECT_NEAR(b->boundingSpheres()->sphere()->radius(), 2.0f * a->boundingSpheres()->sphere()->radius(), 1e-5f);
+}
+
+TEST_F(ObjectScene, LitObjectsGetALayerSizedForTheMeshTheyShow)
+{
+    VylRef<VylLightingManager> lights(new VylLightingManager());
+    VylRef<VylMesh> triangle(meshfixtures::meshFromText(R"({"vertices_xyz": [0,0,0, 1,0,0, 0,1,0],
+      "vertex_normals_xyz": [0,0,1, 0,0,1, 0,0,1], "triangles": [0,1,2]})"));
+    VylRef<VylMesh> square(meshfixtures::meshFromText(R"({"vertices_xyz": [-1,-1,0, 1,-1,0, 1,1,0, -1,1,0],
+      "vertex_normals_xyz": [0,0,1, 0,0,1, 0,0,1, 0,0,1], "triangles": [0,1,2, 0,2,3]})"));
+    VylRef<VylObject3D> object(new VylObject3D());
+    object->setMesh(triangle.get());
+    object->enableLighting();
+
+    // Without a light the layer is made and left white.
+    object->updateTree(nullptr, lights.get(), nullptr, 0.0);
+    ASSERT_NE(object->vertexColors(), nullptr);
+    EXPECT_EQ(object->vertexColors()->count(), 3u);
+    EXPECT_EQ(object->vertexColors()->components(), 3);
+
+    VylRef<VylLightDirectional> light(new VylLightDirectional());
+    light->setDirectionValue(VylPoint3F(0, 0, -1));
+    lights->addLight(light.get());
+    object->setMesh(square.get());
+    object->setAlpha(0.5f);
+    object->updateTree(nullptr, lights.get(), nullptr, 0.0);
+    ASSERT_NE(object->vertexColors(), nullptr);
+    EXPECT_EQ(object->vertexColors()->count(), 4u);
+
+    // Unlit again, a mesh without colours draws with none.
+    object->disableLighting();
+    object->setColorsDirty(true);
+    object->updateTree(nullptr, lights.get(), nullptr, 0.0);
+    EXPECT_EQ(object->vertexColors(), nullptr);
+}
+
+namespace {
+
+class CountingDelegate : public VylObject3DDelegate {
+public:
+    void objectWillDraw(VylObject3D*) override { ++draws; }
+    void objectWillUpdate(VylObject3D*, VylLightingManager*, VylObjectRenderingManager*, double t) override
+    {
+        ++updates;
+        time = t;
+    }
+    int draws = 0;
+    int updates = 0;
+    double time = 0.0;
+};
+
+}  // namespace
+
+TEST_F(ObjectScene, TheDelegateHearsEachPassOfItsObject)
+{
+    CountingDelegate delegate;
+    VylRef<VylObject3D> object(quad(0, 1, 1, 1));
+    object->setDelegate(&delegate);
+    object->update(nullptr, 0.25);
+    EXPECT_EQ(delegate.updates, 1);
+    EXPECT_EQ(delegate.time, 0.25);
+    camera_->multiplyViewMatrix();
+    object->drawTree();
+    EXPECT_EQ(delegate.draws, 1);
+    object->disable();
+    object->update(nullptr, 0.5);
+    object->drawTree();
+    EXPECT_EQ(delegate.updates, 1);
+    EXPECT_EQ(delegate.draws, 1);
 }
