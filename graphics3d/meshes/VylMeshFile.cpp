@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cfloat>
 #include <cstring>
 
 #include "core/VylDataFile.h"
@@ -20,9 +21,14 @@ namespace {
 
 constexpr uint32_t kMaxListItems = 0xFFFF;
 
+// Numbers beyond the float range are held at its ends, so that what is read
+// can be written again as numbers.
 float floatOf(const cJSON* item)
 {
-    return cJSON_IsNumber(item) ? static_cast<float>(item->valuedouble) : 0.0f;
+    if (!cJSON_IsNumber(item)) {
+        return 0.0f;
+    }
+    return static_cast<float>(std::clamp(item->valuedouble, -double(FLT_MAX), double(FLT_MAX)));
 }
 
 int32_t intOf(const cJSON* item)
@@ -48,31 +54,25 @@ uint16_t listCount(const cJSON* array)
     return uint16_t(std::min(itemCount(array), kMaxListItems));
 }
 
-// Fills `count` points of three numbers from the array's first items.
-void fillPoints(const cJSON* array, VylPoint3F* points, uint32_t count)
+// Fills `count` triples (points or triangles) from the array's first
+// numbers, each read by `value`.
+template <class Triple, class Value>
+void fillTriples(const cJSON* array, Triple* triples, uint32_t count, Value (*value)(const cJSON*))
 {
     const cJSON* item = array->child;
     for (uint32_t i = 0; i < count; ++i) {
-        float xyz[3];
-        for (float& value : xyz) {
-            value = floatOf(item);
+        Value xyz[3];
+        for (Value& v : xyz) {
+            v = value(item);
             item = item->next;
         }
-        points[i].set(xyz[0], xyz[1], xyz[2]);
+        triples[i].set(xyz[0], xyz[1], xyz[2]);
     }
 }
 
-void fillTriangles(const cJSON* array, VylPoint3I* triangles, uint32_t count)
+void fillPoints(const cJSON* array, VylPoint3F* points, uint32_t count)
 {
-    const cJSON* item = array->child;
-    for (uint32_t i = 0; i < count; ++i) {
-        int32_t xyz[3];
-        for (int32_t& value : xyz) {
-            value = intOf(item);
-            item = item->next;
-        }
-        triangles[i].set(xyz[0], xyz[1], xyz[2]);
-    }
+    fillTriples(array, points, count, &floatOf);
 }
 
 // A new array of the points of a shape's member, with their count; null
@@ -242,7 +242,7 @@ int32_t VylMesh::fromJSON(const cJSON* document, const char* texturesDir)
     }
     const cJSON* triangles = arrayMember(document, "triangles");
     if (triangles && allocTriangles(itemCount(triangles) / 3) == 0 && triangles_) {
-        fillTriangles(triangles, triangles_, triangleCount_);
+        fillTriples(triangles, triangles_, triangleCount_, &intOf);
     }
 
     const cJSON* colors = arrayMember(document, "vertex_colors");

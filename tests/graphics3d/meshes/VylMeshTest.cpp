@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/VylMessageIds.h"
 #include "core/VylPropertyDictionary.h"
 #include "core/VylUtils.h"
 #include "graphics3d/meshes/VylMesh.h"
+#include "graphics3d/meshes/VylMeshContents.h"
 #include "graphics3d/meshes/VylMeshShape.h"
 #include "graphics3d/meshes/VylMeshTextureLayer.h"
 #include "graphics3d/textures/VylTexture.h"
@@ -210,6 +212,25 @@ TEST(VylMesh, SubMeshesAreRetainedInOrder)
     mesh->removeSubMesh(a.get());
     EXPECT_EQ(mesh->subMeshes(), nullptr);
     EXPECT_EQ(a->refCount(), 1);
+}
+
+TEST(VylMesh, ContentsListThePartsPresent)
+{
+    VylRef<VylMesh> mesh(meshFromText(R"({"vertices_xyz": [0,0,0, 1,0,0, 0,1,0], "triangles": [0,1,2],
+        "vertex_colors": [{"values": [1,1,1,1, 1,1,1,1, 1,1,1,1], "format": "float", "components": "rgba"}],
+        "texture_layers": [{"tex_index": 0}, {"name": "detail"}], "textures": [{}]})"));
+    const VylMeshContents contents(mesh.get());
+    EXPECT_EQ(contents.vertices, 1);
+    EXPECT_EQ(contents.triangles, 1);
+    EXPECT_EQ(contents.vertexNormals, 0);
+    EXPECT_EQ(contents.name, 0);
+    ASSERT_EQ(contents.vertexColorComponents.size(), 1u);
+    EXPECT_EQ(contents.vertexColorComponents[0], (std::vector<uint8_t>{1, 1, 1, 1}));
+    EXPECT_EQ(contents.textureLayers, (std::vector<uint8_t>{0, 1}));
+    EXPECT_EQ(contents.someTextureLayerNamed, 1);
+    EXPECT_EQ(contents.someTextureLayerMapped, 0);
+    EXPECT_EQ(contents.textures, (std::vector<uint8_t>{0}));
+    EXPECT_EQ(contents.properties, 0);
 }
 
 }  // namespace
