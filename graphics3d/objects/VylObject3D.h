@@ -322,7 +322,7 @@ private:
     void setShapeWeight(uint32_t hash, float weight);
     void applyLookAt();
     bool insideFrustum() const;
-    // Both setters: a vector made when absent.
+    // The child vector, made when absent; false without memory.
     bool ensureChildren();
 
     uint16_t flags_ = CullBack;
