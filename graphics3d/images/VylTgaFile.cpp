@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -21,6 +22,8 @@ constexpr uint32_t PacketMaxPixels = 128;
 // A pixel block above this is refused: no image of the show comes near it,
 // and a forged header must not make the reader allocate gigabytes.
 constexpr uint64_t MaxPixelBytes = uint64_t(1) << 30;
+// Uncompressed pixels are read and arranged in bands of about this size.
+constexpr size_t BandBytes = 256 * 1024;
 
 struct Header {
     uint8_t idLength = 0;
@@ -166,17 +169,58 @@ bool decodeRunLength(const uint8_t* data, uint64_t size, uint8_t* target, uint64
     return true;
 }
 
-// Blue, green, red(, alpha) to red, green, blue(, alpha) over `count` pixels.
-void swapChannels(uint8_t* pixels, uint64_t count, uint32_t bytesPerPixel)
+// Blue, green, red, alpha as one word to red, green, blue, alpha.
+inline uint32_t swappedWord(uint32_t word)
+{
+    // The bytes of blue and red, wherever the host puts the first byte.
+    constexpr uint32_t outerBytes = std::endian::native == std::endian::little ? 0x00FF00FFu : 0xFF00FF00u;
+    const uint32_t outer = word & outerBytes;
+    return (word & ~outerBytes) | (outer >> 16) | (outer << 16);
+}
+
+// Channel order and row order in one pass for four-byte pixels; the words
+// are exchanged whole, which the compiler turns into vector code, so the
+// reader costs little more than the read of its file.
+void swapWords(uint8_t* pixels, uint32_t width, uint32_t height, bool reverse)
+{
+    const size_t rowBytes = size_t(width) * 4;
+    uint32_t top = 0;
+    if (reverse) {
+        for (uint32_t bottom = height - 1; top < bottom; ++top, --bottom) {
+            uint8_t* a = pixels + top * rowBytes;
+            uint8_t* b = pixels + bottom * rowBytes;
+            for (size_t i = 0; i < rowBytes; i += 4) {
+                uint32_t upper;
+                uint32_t lower;
+                memcpy(&upper, a + i, 4);
+                memcpy(&lower, b + i, 4);
+                upper = swappedWord(upper);
+                lower = swappedWord(lower);
+                memcpy(a + i, &lower, 4);
+                memcpy(b + i, &upper, 4);
+            }
+        }
+        // An odd middle row, or none.
+        height = top * 2 < height ? top + 1 : top;
+    }
+    for (size_t i = size_t(top) * rowBytes; i < size_t(height) * rowBytes; i += 4) {
+        uint32_t word;
+        memcpy(&word, pixels + i, 4);
+        word = swappedWord(word);
+        memcpy(pixels + i, &word, 4);
+    }
+}
+
+// Blue, green, red to red, green, blue, then the rows reversed when asked;
+// one-byte pixels only have their rows reversed.
+void arrangePixels(uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bytesPerPixel, bool reverse)
 {
     if (bytesPerPixel == 4) {
-        for (uint64_t i = 0; i < count; ++i) {
-            uint8_t* p = pixels + i * 4;
-            const uint8_t blue = p[0];
-            p[0] = p[2];
-            p[2] = blue;
-        }
-    } else if (bytesPerPixel == 3) {
+        swapWords(pixels, width, height, reverse);
+        return;
+    }
+    if (bytesPerPixel == 3) {
+        const uint64_t count = uint64_t(width) * height;
         for (uint64_t i = 0; i < count; ++i) {
             uint8_t* p = pixels + i * 3;
             const uint8_t blue = p[0];
@@ -184,6 +228,28 @@ void swapChannels(uint8_t* pixels, uint64_t count, uint32_t bytesPerPixel)
             p[2] = blue;
         }
     }
+    if (reverse) {
+        reverseRows(pixels, height, size_t(width) * bytesPerPixel);
+    }
+}
+
+// Uncompressed rows, a band of them at a time, each band arranged while it
+// is still in the cache. With `reverse` a band of the file's rows lands,
+// upside down, where those rows belong from the other end.
+bool readRows(Input& input, const Header& header, uint8_t* pixels, bool reverse)
+{
+    const size_t rowBytes = size_t(header.width) * header.bytesPerPixel;
+    const uint32_t bandRows = uint32_t(BandBytes / rowBytes > 0 ? BandBytes / rowBytes : 1);
+    for (uint32_t first = 0; first < header.height; first += bandRows) {
+        const uint32_t rows = header.height - first < bandRows ? header.height - first : bandRows;
+        const uint32_t target = reverse ? header.height - first - rows : first;
+        uint8_t* band = pixels + size_t(target) * rowBytes;
+        if (!input.read(band, uint64_t(rows) * rowBytes)) {
+            return false;
+        }
+        arrangePixels(band, header.width, rows, header.bytesPerPixel, reverse);
+    }
+    return true;
 }
 
 uint8_t* decodeInput(Input& input, uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel, int32_t bottomFirst)
@@ -207,6 +273,7 @@ uint8_t* decodeInput(Input& input, uint32_t* width, uint32_t* height, uint8_t* b
     if (!pixels) {
         return nullptr;
     }
+    const bool reverse = ((header.descriptor & DescriptorTopFirst) != 0) == (bottomFirst == 1);
     if (runLength) {
         std::unique_ptr<uint8_t[]> holder;
         const uint64_t size = input.remaining();
@@ -214,13 +281,9 @@ uint8_t* decodeInput(Input& input, uint32_t* width, uint32_t* height, uint8_t* b
         if (!data || !decodeRunLength(data, size, pixels.get(), header.pixelCount, header.bytesPerPixel)) {
             return nullptr;
         }
-    } else if (!input.read(pixels.get(), header.byteCount)) {
+        arrangePixels(pixels.get(), header.width, header.height, header.bytesPerPixel, reverse);
+    } else if (!readRows(input, header, pixels.get(), reverse)) {
         return nullptr;
-    }
-    swapChannels(pixels.get(), header.pixelCount, header.bytesPerPixel);
-    const bool storedTopFirst = (header.descriptor & DescriptorTopFirst) != 0;
-    if (storedTopFirst == (bottomFirst == 1)) {
-        reverseRows(pixels.get(), header.height, size_t(header.width) * header.bytesPerPixel);
     }
     *width = header.width;
     *height = header.height;
