@@ -252,11 +252,22 @@ bool readRows(Input& input, const Header& header, uint8_t* pixels, bool reverse)
     return true;
 }
 
+void setOutputs(uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel, uint32_t w, uint32_t h, uint8_t bpp)
+{
+    if (width) {
+        *width = w;
+    }
+    if (height) {
+        *height = h;
+    }
+    if (bytesPerPixel) {
+        *bytesPerPixel = bpp;
+    }
+}
+
 uint8_t* decodeInput(Input& input, uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel, int32_t bottomFirst)
 {
-    *width = 0;
-    *height = 0;
-    *bytesPerPixel = 0;
+    setOutputs(width, height, bytesPerPixel, 0, 0, 0);
     uint8_t headerBytes[HeaderSize];
     Header header;
     if (!input.read(headerBytes, HeaderSize) || !parseHeader(headerBytes, &header) || !input.skip(header.idLength)) {
@@ -285,9 +296,7 @@ uint8_t* decodeInput(Input& input, uint32_t* width, uint32_t* height, uint8_t* b
     } else if (!readRows(input, header, pixels.get(), reverse)) {
         return nullptr;
     }
-    *width = header.width;
-    *height = header.height;
-    *bytesPerPixel = header.bytesPerPixel;
+    setOutputs(width, height, bytesPerPixel, header.width, header.height, header.bytesPerPixel);
     return pixels.release();
 }
 
@@ -366,27 +375,13 @@ uint8_t* read(const std::string& path, uint32_t* width, uint32_t* height, uint8_
 
 uint8_t* read(const char* path, uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel, int32_t bottomFirst)
 {
-    uint32_t w = 0;
-    uint32_t h = 0;
-    uint8_t bpp = 0;
-    uint8_t* pixels = nullptr;
     FILE* file = path ? host::openFile(path, "rb") : nullptr;
     struct stat info {};
-    if (file && fstat(fileno(file), &info) == 0 && info.st_size > 0) {
-        Input input(file, uint64_t(info.st_size));
-        pixels = decodeInput(input, &w, &h, &bpp, bottomFirst);
-    }
+    const uint64_t size = file && fstat(fileno(file), &info) == 0 && info.st_size > 0 ? uint64_t(info.st_size) : 0;
+    Input input(file, size);
+    uint8_t* pixels = decodeInput(input, width, height, bytesPerPixel, bottomFirst);
     if (file) {
         fclose(file);
-    }
-    if (width) {
-        *width = w;
-    }
-    if (height) {
-        *height = h;
-    }
-    if (bytesPerPixel) {
-        *bytesPerPixel = bpp;
     }
     return pixels;
 }
@@ -394,24 +389,8 @@ uint8_t* read(const char* path, uint32_t* width, uint32_t* height, uint8_t* byte
 uint8_t* decode(const uint8_t* bytes, uint64_t size, uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel,
                 int32_t bottomFirst)
 {
-    uint32_t w = 0;
-    uint32_t h = 0;
-    uint8_t bpp = 0;
-    uint8_t* pixels = nullptr;
-    if (bytes) {
-        Input input(bytes, size);
-        pixels = decodeInput(input, &w, &h, &bpp, bottomFirst);
-    }
-    if (width) {
-        *width = w;
-    }
-    if (height) {
-        *height = h;
-    }
-    if (bytesPerPixel) {
-        *bytesPerPixel = bpp;
-    }
-    return pixels;
+    Input input(bytes, bytes ? size : 0);
+    return decodeInput(input, width, height, bytesPerPixel, bottomFirst);
 }
 
 int8_t write(const char* path, int32_t width, int32_t height, int32_t bytesPerPixel, const uint8_t* pixels,
