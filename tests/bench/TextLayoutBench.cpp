@@ -48,6 +48,15 @@ struct Fixture {
         VylObject::releaseObject(style);
         VylObject::releaseObject(data);
     }
+    // False, with the run marked failed, when the font did not load.
+    bool ready(benchmark::State& state) const
+    {
+        if (!font) {
+            state.SkipWithError("no test font");
+        }
+        return font != nullptr;
+    }
+
     VylFont* font = nullptr;
     VylSplitStringU16* text = new VylSplitStringU16(makeParagraph().c_str(), 0);
     VylDrawTextStyle* style = new VylDrawTextStyle();
@@ -55,34 +64,42 @@ struct Fixture {
 };
 
 // Word wrap of the paragraph to the width, then its measures.
+void layOut(Fixture& f)
+{
+    f.text->wrap(f.font, f.style, kWrapWidth);
+    benchmark::DoNotOptimize(f.font->textWidth(f.text, f.style, false));
+    benchmark::DoNotOptimize(f.font->textHeight(f.text, f.style, false));
+}
+
+// The quads of the wrapped paragraph.
+void build(Fixture& f)
+{
+    f.font->buildGeometry(f.text, VylFont::AlignCenter | VylFont::AlignMiddle, f.style, f.data);
+    benchmark::DoNotOptimize(f.data->layerData(VylVertexArrayData::SlotVertices));
+}
+
 void BM_TextWrapAndMeasure(benchmark::State& state)
 {
     Fixture f;
-    if (!f.font) {
-        state.SkipWithError("no test font");
+    if (!f.ready(state)) {
         return;
     }
     for (auto _ : state) {
-        f.text->wrap(f.font, f.style, kWrapWidth);
-        benchmark::DoNotOptimize(f.font->textWidth(f.text, f.style, false));
-        benchmark::DoNotOptimize(f.font->textHeight(f.text, f.style, false));
+        layOut(f);
     }
     state.counters["lines"] = f.text->lineCount();
 }
 BENCHMARK(BM_TextWrapAndMeasure)->Unit(benchmark::kMicrosecond);
 
-// The quads of the wrapped paragraph.
 void BM_TextGeometry(benchmark::State& state)
 {
     Fixture f;
-    if (!f.font) {
-        state.SkipWithError("no test font");
+    if (!f.ready(state)) {
         return;
     }
     f.text->wrap(f.font, f.style, kWrapWidth);
     for (auto _ : state) {
-        f.font->buildGeometry(f.text, VylFont::AlignCenter | VylFont::AlignMiddle, f.style, f.data);
-        benchmark::DoNotOptimize(f.data->layerData(VylVertexArrayData::SlotVertices));
+        build(f);
     }
 }
 BENCHMARK(BM_TextGeometry)->Unit(benchmark::kMicrosecond);
@@ -91,16 +108,12 @@ BENCHMARK(BM_TextGeometry)->Unit(benchmark::kMicrosecond);
 void BM_TextLayoutAndGeometry(benchmark::State& state)
 {
     Fixture f;
-    if (!f.font) {
-        state.SkipWithError("no test font");
+    if (!f.ready(state)) {
         return;
     }
     for (auto _ : state) {
-        f.text->wrap(f.font, f.style, kWrapWidth);
-        benchmark::DoNotOptimize(f.font->textWidth(f.text, f.style, false));
-        benchmark::DoNotOptimize(f.font->textHeight(f.text, f.style, false));
-        f.font->buildGeometry(f.text, VylFont::AlignCenter | VylFont::AlignMiddle, f.style, f.data);
-        benchmark::DoNotOptimize(f.data->layerData(VylVertexArrayData::SlotVertices));
+        layOut(f);
+        build(f);
     }
     state.counters["units"] = f.text->unitCount();
 }
