@@ -28,7 +28,8 @@ bool parseChord(const std::string& text, Chord* chord);
 std::vector<std::vector<Chord>> parseProgression(const std::string& text);
 
 // The MIDI note of scale degree `degree` (1 the tonic, 8 the tonic an octave
-// up, 0 the seventh below) with the tonic placed in the octave of `tonicNote`.
+// up, 0 the seventh below), the tonic being the highest one at or below
+// `tonicNote`.
 int scaleNote(const Key& key, int degree, int tonicNote);
 
 // The chord's tones as MIDI notes, each placed within the octave starting a

@@ -16,8 +16,9 @@ void limitPeaks(std::vector<float>& left, std::vector<float>& right, int rate, f
         return peak > ceiling ? ceiling / peak : 1.0f;
     };
     // The smallest gain wanted over the next `window` samples (a sliding
-    // minimum), released slowly, then averaged over the window: the average
-    // of gains that were each already low enough at the peak stays below it.
+    // minimum), released slowly, then averaged over the last `window` of
+    // them (fewer at the start): each of those was already low enough for
+    // the sample at hand, so their average is too.
     std::vector<float> gain(count);
     std::deque<size_t> lowest;
     float released = 1.0f;
@@ -42,13 +43,12 @@ void limitPeaks(std::vector<float>& left, std::vector<float>& right, int rate, f
         gain[at] = released;
     }
     double sum = 0.0;
-    std::vector<float> history(window, 1.0f);
-    sum = double(window);
     for (size_t i = 0; i < count; ++i) {
-        size_t slot = i % window;
-        sum += double(gain[i]) - double(history[slot]);
-        history[slot] = gain[i];
-        float applied = std::min(float(sum / double(window)), 1.0f);
+        sum += double(gain[i]);
+        if (i >= window) {
+            sum -= double(gain[i - window]);
+        }
+        float applied = std::min(float(sum / double(std::min(i + 1, window))), 1.0f);
         left[i] *= applied;
         right[i] *= applied;
     }
