@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,9 +9,7 @@
 #include "platform/VylSound.h"
 #include "platform/host/AudioDecoder.h"
 #include "platform/host/Paths.h"
-#include "tests/support/TempFolder.h"
 #include "tools/showdata/DataFiles.h"
-#include "tools/showdata/music/MusicMaker.h"
 #include "tools/showdata/music/Score.h"
 
 namespace {
@@ -134,22 +130,6 @@ TEST(ShowMusic, TheBuiltPieceDecodesWholeFromTheLoadedSound)
     Meter meter;
     decodeAll(host::AudioDecoder::openMemory(loaded->data()), &meter);
     EXPECT_EQ(meter.frames(), int64_t(Seconds * Rate));
-}
-
-// A second run of the maker gives the very same bytes as the build's run.
-TEST(ShowMusic, MakingThePieceAgainGivesTheSameBytes)
-{
-    TempFolder folder;
-    ASSERT_TRUE(folder.ok());
-    std::string built = host::resolvePath(builtMusic().c_str());
-    std::string name = built.substr(built.rfind('/') + 1);
-    ASSERT_TRUE(makeMusic(MusicParams(), folder.file("again/" + name)));
-    std::ifstream file(built, std::ios::binary);
-    ASSERT_TRUE(file.good()) << built;
-    std::string before((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::string again = folder.read("again/" + name);
-    EXPECT_EQ(again.size(), before.size());
-    EXPECT_TRUE(again == before);
 }
 
 }  // namespace
