@@ -19,6 +19,8 @@ constexpr int ArpCenter = 67;
 constexpr int MelodyTonic = 72;
 // A short breath between repeated notes, in seconds.
 constexpr double Gap = 0.02;
+// Echoes come a dotted eighth after their note.
+constexpr int EchoSteps = 3;
 
 struct Context {
     const Section& section;
@@ -147,6 +149,23 @@ void addBass(Context& context, const Part& part, std::vector<Note>& notes)
     }
 }
 
+// The note, and its echo when the part has one and it falls inside the
+// section (the next section keeps its own time).
+void addWithEcho(Context& context, const Part& part, const Note& note, std::vector<Note>& notes)
+{
+    notes.push_back(note);
+    double later = note.start + EchoSteps * context.stepSeconds();
+    if (part.echo > 0.0f && later < context.section.end - 1e-9) {
+        Note echo = note;
+        echo.start = later;
+        echo.velocity *= part.echo;
+        echo.pan = note.pan > 0.0f ? -0.6f : 0.6f;
+        echo.brightness *= 0.6f;
+        echo.seed = uint32_t(context.random.next());
+        notes.push_back(echo);
+    }
+}
+
 void addArpeggio(Context& context, const Part& part, std::vector<Note>& notes)
 {
     for (const Onset& onset : onsetsOf(part, context.section.bars)) {
@@ -158,8 +177,10 @@ void addArpeggio(Context& context, const Part& part, std::vector<Note>& notes)
         int pitch = tones[index % tones.size()] + 12 * int(index / tones.size());
         float pan = 0.45f * float((onset.step % 4) - 1.5f) / 1.5f;
         float velocity = part.level * (onset.step % 4 == 0 ? 1.0f : 0.8f);
-        notes.push_back(context.note(part.voice, context.timeOf(onset.bar, onset.step), heldFor(context, onset) * 0.9,
-                                     float(pitch), velocity, pan));
+        addWithEcho(context, part,
+                    context.note(part.voice, context.timeOf(onset.bar, onset.step), heldFor(context, onset) * 0.9,
+                                 float(pitch), velocity, pan),
+                    notes);
     }
 }
 
@@ -172,8 +193,10 @@ void addMelody(Context& context, const Part& part, std::vector<Note>& notes)
         }
         int pitch = scaleNote(context.key, onset.symbol - '0', MelodyTonic + 12 * part.octave);
         float velocity = part.level * (onset.step % 8 == 0 ? 1.0f : 0.85f);
-        notes.push_back(context.note(part.voice, context.timeOf(onset.bar, onset.step), heldFor(context, onset),
-                                     float(pitch), velocity, pan));
+        addWithEcho(context, part,
+                    context.note(part.voice, context.timeOf(onset.bar, onset.step), heldFor(context, onset),
+                                 float(pitch), velocity, pan),
+                    notes);
     }
 }
 

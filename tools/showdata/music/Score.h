@@ -55,6 +55,9 @@ struct Part {
     int to = 0;
     float level = 1.0f;
     int octave = 0;
+    // Melodies and arpeggios: the level of a repeat of each note a dotted
+    // eighth later on the other side (0: none), an echo that keeps time.
+    float echo = 0.0f;
 };
 
 // One section of the piece, filling its window with a whole number of bars
