@@ -153,7 +153,7 @@ void playPad(const Note& note, Bus& bus)
         float a = sawWave(low);
         float b = sawWave(middle);
         float c = sawWave(high);
-        float s = 0.5f * sineWave(sub);
+        float s = 0.3f * sineWave(sub);
         low.advance();
         middle.advance();
         high.advance();

@@ -14,7 +14,7 @@ struct MixSettings {
     // A section at 0 dB has this RMS level, in dBFS.
     float referenceDb = -18.0f;
     // No sample of the result exceeds this, in dBFS.
-    float ceilingDb = -3.0f;
+    float ceilingDb = -3.5f;
 };
 
 // Plays the notes, adds the room, brings each section to its level (with

@@ -8,8 +8,23 @@
 
 namespace showdata::music {
 
+namespace {
+
+// What the encoder and the memory plan cover: an hour at most, at the rates
+// Vorbis is made for.
+bool plausible(const MusicParams& params)
+{
+    return params.rate >= 8000 && params.rate <= 192000 && params.seconds > 0.0 && params.seconds <= 3600.0
+           && params.quality >= 0.0 && params.quality <= 1.0;
+}
+
+}  // namespace
+
 bool makeMusic(const MusicParams& params, const std::string& path)
 {
+    if (!plausible(params)) {
+        return false;
+    }
     std::string name = path.substr(path.rfind('/') + 1);
     Random random = Random::forFile(name);
     uint32_t serial = uint32_t(random.next());

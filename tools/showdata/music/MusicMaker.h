@@ -19,7 +19,9 @@ struct MusicParams {
 // Composes, plays and mixes the piece and writes it as Ogg Vorbis to the
 // host path (folders made as needed). Its random choices and its stream
 // serial come from the file's name, so a name always gives the same bytes.
-// False when it cannot be encoded or written.
+// False, writing nothing, for a rate outside 8 to 192 kHz, a length outside
+// (0, 3600] s or a quality outside 0..1; false also when it cannot be
+// encoded or written.
 bool makeMusic(const MusicParams& params, const std::string& path);
 
 }  // namespace showdata::music

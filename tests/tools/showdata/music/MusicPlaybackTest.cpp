@@ -142,4 +142,31 @@ TEST_F(MusicPlaybackTest, ThePiecePlaysToItsEndFromMemoryAndStreamed)
     }
 }
 
+TEST(MusicMaker, ImplausibleSettingsWriteNothing)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.ok());
+    struct Case {
+        const char* name;
+        int rate;
+        double seconds;
+        double quality;
+    };
+    const Case cases[] = {
+        {"no rate", 0, 1.0, 0.5},
+        {"negative length", 44100, -1.0, 0.5},
+        {"no length", 44100, 0.0, 0.5},
+        {"a day long", 44100, 86400.0, 0.5},
+        {"quality above the scale", 44100, 1.0, 1.5},
+    };
+    for (const Case& c : cases) {
+        MusicParams params;
+        params.rate = c.rate;
+        params.seconds = c.seconds;
+        params.quality = c.quality;
+        EXPECT_FALSE(makeMusic(params, folder.file("music.ogg"))) << c.name;
+        EXPECT_FALSE(folder.exists("music.ogg")) << c.name;
+    }
+}
+
 }  // namespace
