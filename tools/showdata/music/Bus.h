@@ -17,8 +17,8 @@ public:
     // The first frame at or after the time in seconds.
     int64_t frameAt(double seconds) const;
 
-    // Adds one frame, with the note's pan and reverb send; frames outside
-    // the bus are dropped.
+    // Adds to one frame: its left and right sound and its reverb send.
+    // Frames outside the bus are dropped.
     void add(int64_t frame, float left, float right, float send)
     {
         if (frame >= 0 && frame < frames_) {
