@@ -103,7 +103,8 @@ Section pipe()
                 {Voice::Bass, "r.r.o.r.r.r.o.r.", 0, 0, 0.9f},
                 {Voice::Arp, "0123212301232123", 0, 0, 0.6f},
                 {Voice::Kick, "x...x...x...x...", 0, 0, 1.0f},
-                {Voice::Snare, "....x.......x...", 0, 0, 0.85f},
+                {Voice::Snare, "....x.......x...", 0, -1, 0.85f},
+                {Voice::Snare, "....x...x.x.xoxx", -1, 0, 0.85f},
                 {Voice::Hat, "og.gog.gog.gog.g", 0, 0, 0.8f},
                 {Voice::OpenHat, "..x...x...x...x.", 0, 0, 0.7f},
                 {Voice::Lead, "5-5-5-3-4-5-.... 5-5-5-3-2-1-.... 3-3-3-1-2-3-.... 2-2-2-0-2-5-...."
