@@ -295,13 +295,12 @@ std::vector<Note> composeSection(const Section& section, Random& random)
     return notes;
 }
 
-std::vector<Note> composePiece(const std::vector<Section>& sections, Random& random)
+std::vector<std::vector<Note>> composePiece(const std::vector<Section>& sections, Random& random)
 {
-    std::vector<Note> notes;
+    std::vector<std::vector<Note>> notes;
     for (const Section& section : sections) {
         Random own = random.split();
-        std::vector<Note> more = composeSection(section, own);
-        notes.insert(notes.end(), more.begin(), more.end());
+        notes.push_back(composeSection(section, own));
     }
     return notes;
 }

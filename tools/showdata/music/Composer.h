@@ -11,7 +11,7 @@ namespace showdata::music {
 // chords cannot be read.
 std::vector<Note> composeSection(const Section& section, Random& random);
 
-// The notes of every section, in order.
-std::vector<Note> composePiece(const std::vector<Section>& sections, Random& random);
+// The notes of every section, one list a section, in order.
+std::vector<std::vector<Note>> composePiece(const std::vector<Section>& sections, Random& random);
 
 }  // namespace showdata::music

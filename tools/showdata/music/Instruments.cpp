@@ -93,7 +93,7 @@ void render(const Note& note, Bus& bus, Source&& source)
     float toRight = float(std::sin(angle) * std::numbers::sqrt2) * level;
     float send = sound.send * level;
     int64_t first = bus.frameAt(note.start);
-    int64_t count = std::min(envelope.length(), bus.frames() - first);
+    int64_t count = std::min(envelope.length(), bus.end() - first);
     double step = 1.0 / bus.rate();
     for (int64_t i = 0; i < count; ++i) {
         float amplitude = envelope.next();

@@ -1,7 +1,9 @@
 #include "tools/showdata/music/Mixer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "tools/showdata/music/Instruments.h"
 #include "tools/showdata/music/Limiter.h"
@@ -21,6 +23,8 @@ constexpr float ReverbDamping = 0.35f;
 constexpr float ReverbWet = 0.9f;
 constexpr double LookAhead = 0.004;
 constexpr double Release = 0.12;
+// Sections played at once: the machine's cores, up to this many.
+constexpr unsigned MaxThreads = 4;
 
 float decibels(double gain)
 {
@@ -131,16 +135,61 @@ void fadeTheEnd(Bus& bus)
     }
 }
 
-}  // namespace
-
-Bus mixPiece(const std::vector<Note>& notes, const std::vector<Section>& sections, const MixSettings& settings)
+// A bus just large enough for the notes that start inside the piece, from
+// the first one's start to the last one's end.
+Bus busFor(const std::vector<Note>& notes, const Bus& piece)
 {
-    Bus bus(settings.rate, int64_t(std::llround(settings.seconds * settings.rate)));
+    int64_t first = piece.end();
+    int64_t end = piece.first();
     for (const Note& note : notes) {
-        if (note.start < settings.seconds) {
-            playNote(note, bus);
+        int64_t start = piece.frameAt(note.start);
+        if (start < piece.end()) {
+            first = std::min(first, start);
+            end = std::max(end, std::min(piece.frameAt(note.start + soundingSeconds(note)) + 1, piece.end()));
         }
     }
+    return first < end ? Bus(piece.rate(), end - first, first) : Bus(piece.rate(), 0, 0);
+}
+
+std::vector<Bus> playSections(const std::vector<std::vector<Note>>& notes, const Bus& piece)
+{
+    std::vector<Bus> played;
+    for (const std::vector<Note>& section : notes) {
+        played.push_back(busFor(section, piece));
+    }
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < notes.size(); i = next++) {
+            for (const Note& note : notes[i]) {
+                if (piece.frameAt(note.start) < piece.end()) {
+                    playNote(note, played[i]);
+                }
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
+    for (unsigned i = 1; i < count; ++i) {
+        helpers.emplace_back(work);
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    return played;
+}
+
+}  // namespace
+
+Bus mixPiece(const std::vector<std::vector<Note>>& notes, const std::vector<Section>& sections,
+             const MixSettings& settings)
+{
+    Bus bus(settings.rate, int64_t(std::llround(settings.seconds * settings.rate)));
+    std::vector<Bus> played = playSections(notes, bus);
+    for (const Bus& section : played) {
+        bus.mix(section);
+    }
+    played.clear();
     Reverb room(settings.rate, ReverbSize, ReverbDamping);
     room.process(bus.send(), bus.left(), bus.right(), ReverbWet);
     bus.send() = std::vector<float>();

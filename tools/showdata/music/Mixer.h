@@ -17,9 +17,13 @@ struct MixSettings {
     float ceilingDb = -3.5f;
 };
 
-// Plays the notes, adds the room, brings each section to its level (with
-// its fades, blended across the section lines) and limits the peaks. A cut
-// inside the piece ends with a short fade, never with a step.
-Bus mixPiece(const std::vector<Note>& notes, const std::vector<Section>& sections, const MixSettings& settings);
+// Plays each section's notes (`notes` holds one list a section), adds the
+// room, brings each section to its level (with its fades, blended across
+// the section lines) and limits the peaks. A cut inside the piece ends with
+// a short fade, never with a step. Sections are played on several threads
+// into buses of their own, summed in section order, so the result does not
+// depend on how the threads ran.
+Bus mixPiece(const std::vector<std::vector<Note>>& notes, const std::vector<Section>& sections,
+             const MixSettings& settings);
 
 }  // namespace showdata::music

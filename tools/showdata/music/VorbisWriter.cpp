@@ -1,6 +1,8 @@
 #include "tools/showdata/music/VorbisWriter.h"
 
 #include <sndfile.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -18,56 +20,6 @@ constexpr size_t SerialAt = 14;
 constexpr size_t ChecksumAt = 22;
 constexpr size_t SegmentCountAt = 26;
 constexpr size_t HeaderSize = 27;
-
-struct Sink {
-    std::vector<uint8_t> bytes;
-    sf_count_t position = 0;
-};
-
-sf_count_t sinkLength(void* user)
-{
-    return sf_count_t(static_cast<Sink*>(user)->bytes.size());
-}
-
-sf_count_t sinkSeek(sf_count_t offset, int whence, void* user)
-{
-    Sink* sink = static_cast<Sink*>(user);
-    sf_count_t size = sf_count_t(sink->bytes.size());
-    sf_count_t base = whence == SEEK_CUR ? sink->position : whence == SEEK_END ? size : 0;
-    if (base + offset < 0 || base + offset > size) {
-        return -1;
-    }
-    sink->position = base + offset;
-    return sink->position;
-}
-
-sf_count_t sinkRead(void* ptr, sf_count_t count, void* user)
-{
-    Sink* sink = static_cast<Sink*>(user);
-    sf_count_t n = std::max<sf_count_t>(0, std::min(count, sf_count_t(sink->bytes.size()) - sink->position));
-    if (n > 0) {
-        std::memcpy(ptr, sink->bytes.data() + sink->position, size_t(n));
-        sink->position += n;
-    }
-    return n;
-}
-
-sf_count_t sinkWrite(const void* ptr, sf_count_t count, void* user)
-{
-    Sink* sink = static_cast<Sink*>(user);
-    size_t end = size_t(sink->position + count);
-    if (sink->bytes.size() < end) {
-        sink->bytes.resize(end);
-    }
-    std::memcpy(sink->bytes.data() + sink->position, ptr, size_t(count));
-    sink->position += count;
-    return count;
-}
-
-sf_count_t sinkTell(void* user)
-{
-    return static_cast<Sink*>(user)->position;
-}
 
 // The Ogg checksum: CRC-32 with polynomial 0x04c11db7, not reflected, from 0.
 uint32_t oggChecksum(const uint8_t* data, size_t size)
@@ -130,17 +82,17 @@ bool setOggSerial(std::vector<uint8_t>& bytes, uint32_t serial)
 std::vector<uint8_t> encodeVorbis(const std::vector<float>& left, const std::vector<float>& right, int rate,
                                   double quality, uint32_t serial)
 {
-    Sink sink;
-    SF_VIRTUAL_IO io = {&sinkLength, &sinkSeek, &sinkRead, &sinkWrite, &sinkTell};
+    // The encoder writes into an anonymous file in memory, read back whole.
+    int fd = memfd_create("vorbis", MFD_CLOEXEC);
+    if (fd < 0) {
+        return {};
+    }
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = 2;
     info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &sink);
-    if (!file) {
-        return {};
-    }
-    bool ok = sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality) == SF_TRUE;
+    SNDFILE* file = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
+    bool ok = file && sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality) == SF_TRUE;
     size_t frames = std::min(left.size(), right.size());
     std::vector<float> interleaved(Chunk * 2);
     for (size_t done = 0; ok && done < frames; done += Chunk) {
@@ -151,11 +103,18 @@ std::vector<uint8_t> encodeVorbis(const std::vector<float>& left, const std::vec
         }
         ok = sf_writef_float(file, interleaved.data(), sf_count_t(count)) == sf_count_t(count);
     }
-    ok = sf_close(file) == 0 && ok;
-    if (!ok || !setOggSerial(sink.bytes, serial)) {
+    ok = file && sf_close(file) == 0 && ok;
+    std::vector<uint8_t> bytes;
+    off_t size = ok ? lseek(fd, 0, SEEK_END) : -1;
+    if (size > 0) {
+        bytes.resize(size_t(size));
+        ok = pread(fd, bytes.data(), bytes.size(), 0) == ssize_t(size);
+    }
+    close(fd);
+    if (!ok || !setOggSerial(bytes, serial)) {
         return {};
     }
-    return std::move(sink.bytes);
+    return bytes;
 }
 
 }  // namespace showdata::music
