@@ -51,6 +51,28 @@ TEST(MusicSynthesis, EveryVoiceRisesFromAndFallsBackToSilence)
     }
 }
 
+// Sections are played into buses of their own, placed at their frames of
+// the piece; summing them keeps every frame in its place and drops what
+// lies outside the piece.
+TEST(MusicSynthesis, BusesPlacedInThePieceSumFrameByFrame)
+{
+    Bus piece(Rate, 100);
+    Bus early(Rate, 30, 0);
+    Bus late(Rate, 30, 90);
+    for (int64_t frame = 0; frame < 120; ++frame) {
+        early.add(frame, 1.0f, 2.0f, 3.0f);
+        late.add(frame, float(frame), 0.0f, 0.0f);
+    }
+    piece.mix(early);
+    piece.mix(late);
+    for (int64_t frame = 0; frame < 100; ++frame) {
+        float expected = (frame < 30 ? 1.0f : 0.0f) + (frame >= 90 ? float(frame) : 0.0f);
+        ASSERT_EQ(piece.left()[size_t(frame)], expected) << frame;
+        ASSERT_EQ(piece.send()[size_t(frame)], frame < 30 ? 3.0f : 0.0f) << frame;
+    }
+    EXPECT_EQ(late.end(), 120);
+}
+
 TEST(MusicSynthesis, BandLimitedShapesStayInRangeAndTheSineIsExact)
 {
     for (double hz : {55.0, 880.0, 7040.0}) {
