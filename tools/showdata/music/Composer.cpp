@@ -226,6 +226,17 @@ void addStabs(Context& context, const Part& part, std::vector<Note>& notes)
     }
 }
 
+// A swell rises for the whole of its length, to end on the next onset.
+void addRisers(Context& context, const Part& part, std::vector<Note>& notes)
+{
+    for (const Onset& onset : onsetsOf(part, context.section.bars)) {
+        double length = context.stepSeconds() * onset.steps;
+        Note note = context.note(Voice::Riser, context.timeOf(onset.bar, onset.step), length, 0.0f, part.level, 0.0f);
+        note.attack = float(length);
+        notes.push_back(note);
+    }
+}
+
 bool sameChord(const Chord& a, const Chord& b)
 {
     return a.root == b.root && a.tones == b.tones;
@@ -286,6 +297,9 @@ std::vector<Note> composeSection(const Section& section, Random& random)
             break;
         case Voice::Stab:
             addStabs(context, part, notes);
+            break;
+        case Voice::Riser:
+            addRisers(context, part, notes);
             break;
         default:
             addDrums(context, part, notes);

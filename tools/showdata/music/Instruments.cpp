@@ -43,6 +43,8 @@ VoiceSound soundOf(Voice voice)
         return {{0.002, 0.3, 0.35f, 0.12}, 0.36f, 0.35f};
     case Voice::Stab:
         return {{0.003, 0.35, 0.45f, 0.18}, 0.075f, 0.4f};
+    case Voice::Riser:
+        return {{1.0, 1.0, 1.0f, 0.06}, 0.2f, 0.5f};
     case Voice::Kick:
         return {{0.001, 0.45, 0.0f, 0.05}, 0.42f, 0.02f};
     case Voice::Snare:
@@ -244,6 +246,22 @@ void playStab(const Note& note, Bus& bus)
     });
 }
 
+void playRiser(const Note& note, Bus& bus)
+{
+    Noise noise(note.seed);
+    StateVariableFilter leftFilter;
+    StateVariableFilter rightFilter;
+    double length = std::max(note.length, 0.05);
+    render(note, bus, [&](int64_t i, double t) {
+        if (i % RetuneEvery == 0) {
+            double cutoff = 300.0 * std::pow(30.0, std::min(t / length, 1.0));
+            leftFilter.set(cutoff, 2.5, bus.rate());
+            rightFilter.set(cutoff * 1.07, 2.5, bus.rate());
+        }
+        return Stereo{leftFilter.bandPass(noise.next()), rightFilter.bandPass(noise.next())};
+    });
+}
+
 void playKick(const Note& note, Bus& bus)
 {
     double phase = 0.0;
@@ -336,6 +354,8 @@ void playNote(const Note& note, Bus& bus)
         return playArp(note, bus);
     case Voice::Stab:
         return playStab(note, bus);
+    case Voice::Riser:
+        return playRiser(note, bus);
     case Voice::Kick:
         return playKick(note, bus);
     case Voice::Snare:

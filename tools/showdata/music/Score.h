@@ -14,6 +14,7 @@ enum class Voice : uint8_t {
     Bell,     // two-operator FM
     Arp,      // a plucked saw with a closing filter
     Stab,     // a short brass-like chord hit
+    Riser,    // noise swelling through a rising band-pass, into a downbeat
     Kick,     // a sine falling in pitch
     Snare,    // a sine body and band-passed noise
     Clap,     // three quick bursts of band-passed noise
@@ -47,6 +48,7 @@ struct Note {
 //  - lead and bell: '1'..'9' degrees of the key's scale ('8' and '9' an
 //    octave up, '0' the seventh below), '-', '.';
 //  - stab: 'x' the chord, '-', '.';
+//  - riser: 'x' starts a swell lasting to the end of its holds, '-', '.';
 //  - pad: ignored; the pad holds each chord for as long as it lasts.
 struct Part {
     Voice voice;

@@ -36,6 +36,7 @@ Section title()
                 {Voice::Kick, "x.......x.......", 24, 0, 0.9f},
                 {Voice::Snare, "....o.......o...", 26, -1, 0.8f},
                 {Voice::Snare, "..o.x.o.o.xoxoxx", -1, 0, 0.8f},
+                {Voice::Riser, "x-------------------------------", -2, 0, 0.8f},
             }};
 }
 
@@ -130,6 +131,7 @@ Section goodTrip()
                 {Voice::Kick, "x.......x.......", 4, 0, 0.7f},
                 {Voice::Hat, "..g...g...g...g.", 4, 0, 0.9f},
                 {Voice::Clap, "........g.......", 8, 0, 0.8f},
+                {Voice::Riser, "....x-----------", -1, 0, 1.0f},
             }};
 }
 

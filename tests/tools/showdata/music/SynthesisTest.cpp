@@ -14,8 +14,9 @@ using namespace showdata::music;
 
 constexpr int Rate = 44100;
 
-const Voice allVoices[] = {Voice::Bass, Voice::Pad,   Voice::Lead, Voice::Bell, Voice::Arp,     Voice::Stab,
-                           Voice::Kick, Voice::Snare, Voice::Clap, Voice::Hat,  Voice::OpenHat, Voice::Crash};
+const Voice allVoices[] = {Voice::Bass,  Voice::Pad,  Voice::Lead, Voice::Bell,    Voice::Arp,
+                           Voice::Stab,  Voice::Riser, Voice::Kick, Voice::Snare, Voice::Clap,
+                           Voice::Hat,   Voice::OpenHat, Voice::Crash};
 
 // Every voice starts from silence, sounds, and is silent again once its
 // release is over: no step at either edge of a note (a click), and nothing
