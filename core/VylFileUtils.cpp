@@ -240,9 +240,13 @@ int32_t exists(const char* path)
     return 1;
 }
 
-int32_t readTextFile(const char* path, char** text, uint32_t* length)
+namespace {
+
+// The whole file in a new block of `Byte`s with a zero after them.
+template <class Byte>
+int32_t readWhole(const char* path, Byte** data, uint32_t* length)
 {
-    if (!path || !text || !length || *text) {
+    if (!path || !data || !length || *data) {
         return -1;
     }
     FILE* file = nullptr;
@@ -255,7 +259,7 @@ int32_t readTextFile(const char* path, char** text, uint32_t* length)
         return -3;
     }
     size_t bytes = static_cast<size_t>(size);
-    char* buffer = new (std::nothrow) char[bytes + 1];
+    Byte* buffer = new (std::nothrow) Byte[bytes + 1];
     if (!buffer) {
         fclose(file);
         return -3;
@@ -266,10 +270,22 @@ int32_t readTextFile(const char* path, char** text, uint32_t* length)
         delete[] buffer;
         return -3;
     }
-    buffer[bytes] = '\0';
-    *text = buffer;
+    buffer[bytes] = 0;
+    *data = buffer;
     *length = static_cast<uint32_t>(bytes);
     return 0;
+}
+
+}  // namespace
+
+int32_t readTextFile(const char* path, char** text, uint32_t* length)
+{
+    return readWhole(path, text, length);
+}
+
+int32_t readFile(const char* path, uint8_t** data, uint32_t* size)
+{
+    return readWhole(path, data, size);
 }
 
 int32_t readUtf16File(const char* path, uint16_t** units, uint32_t* count, int32_t order)

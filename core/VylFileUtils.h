@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+class VylStringU16;
+
 // Finding, joining and reading the engine's files. Paths keep the target
 // system's form: a root ends in ":" ("PROGDIR:", "ENVARC:"), folders are
 // separated by "/", and no "/" is ever put right after a ":". Every file is
@@ -76,12 +78,24 @@ int32_t exists(const char* path);
 // cannot be opened or sized, -3 when it could not all be read (or no memory).
 int32_t readTextFile(const char* path, char** text, uint32_t* length);
 
+// Reads the whole of a regular file as bytes, with a zero after them. On 0
+// `*data` holds them (released with delete[]) and `*size` their count. -1
+// for a null argument or an already set `*data`, -2 when the file cannot be
+// opened or sized, -3 when it could not all be read (or no memory).
+int32_t readFile(const char* path, uint8_t** data, uint32_t* size);
+
 // Reads a file of 16-bit units, honouring a byte-order mark (FE FF big,
 // FF FE little) and else `order` (1 big-endian, any other little-endian).
 // 0 with the units in host order (released with delete[], not terminated);
 // 1 when fewer than two bytes or only the mark: nothing delivered; -1, -2, -3
 // as readTextFile.
 int32_t readUtf16File(const char* path, uint16_t** units, uint32_t* count, int32_t order);
+
+// The units of readUtf16File as a new string (an empty or mark-only file
+// gives an empty one): 0; -1 when `string` is null or `*string` already
+// set; -2 when the file is not read; -3 when the string cannot be made
+// (`*string` stays null).
+int32_t loadStringU16(const char* path, VylStringU16** string, int32_t order);
 
 // Skips up to and including the first `start` character, then copies up to
 // the `end` character (not stored); the buffer is always terminated. 0 when

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+class VylImage;
 class VylPoint3F;
 
 // Small self-contained jobs for the engine and the show: hashes, readable
@@ -112,6 +113,13 @@ float focalLength(float radians);
 // ten characters, -3 for an empty input (output empty), -4 when the output
 // of `capacity` bytes is too small (output empty); else 0.
 int32_t mapDigits(const char* input, char* output, size_t capacity, const char* table);
+
+// A new image of width x height pixels read from the frame buffer: three
+// bytes per pixel in blue, green, red order, rows from the bottom up. Null
+// for a size below 1 or without memory.
+VylImage* grab(int32_t x, int32_t y, int32_t width, int32_t height);
+// The whole screen of VylDeviceInfo, from (0, 0).
+VylImage* grabScreen();
 
 // The system's file requester. `path` first becomes the initial drawer joined
 // with the initial file (null ones count as empty); a confirmed choice of one

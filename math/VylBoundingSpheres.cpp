@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "graphics3d/meshes/VylMesh.h"
 #include "math/VylGLMatrix4x4.h"
 
 VylBoundingSpheres::VylBoundingSpheres() = default;
@@ -92,6 +93,13 @@ void VylBoundingSpheres::place(VylSphereF** own, const VylSphereF* source, const
     } else {
         (*own)->setCenter(source->center());
     }
+}
+
+void VylBoundingSpheres::update(VylMesh* mesh, const VylGLMatrix4x4* matrix, float scale)
+{
+    const VylSphereF* collision = mesh && hasCollisionSphere() ? mesh->collisionSphere(true) : nullptr;
+    const VylSphereF* bounding = mesh && hasBoundingSphere() ? mesh->boundingSphere(true) : nullptr;
+    updateFromSpheres(collision, bounding, matrix, scale);
 }
 
 void VylBoundingSpheres::updateFromSpheres(const VylSphereF* collision, const VylSphereF* bounding,

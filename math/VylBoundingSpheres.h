@@ -7,6 +7,7 @@
 #include "math/VylSphereF.h"
 
 class VylGLMatrix4x4;
+class VylMesh;
 
 // The world-space spheres a 3D object keeps: a bounding sphere (flag bit 2)
 // and a collision sphere (flag bit 1), each present only while its bit is
@@ -42,6 +43,10 @@ public:
     // Null other: no spheres, flags 0.
     void assign(const VylBoundingSpheres* other);
 
+    // Places the held spheres from the mesh's spheres (built on request) in
+    // world space: a 3D object passes its world matrix and largest scale.
+    // A null mesh removes the spheres whose flag is set.
+    void update(VylMesh* mesh, const VylGLMatrix4x4* matrix, float scale);
     // Places the held spheres from source spheres in model space: radius
     // times scale, centre through the matrix (or copied without one). A null
     // source removes its sphere; a sphere whose flag is clear is left alone.

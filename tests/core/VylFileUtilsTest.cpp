@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 #include "core/VylFileUtils.h"
+#include "ui/text/VylStringU16.h"
 
 namespace {
 
@@ -138,6 +140,25 @@ TEST_F(VylFileUtilsFiles, ReadTextFileFailures)
     EXPECT_EQ(text, preset);
 }
 
+TEST_F(VylFileUtilsFiles, ReadFileDeliversBinaryBytes)
+{
+    const std::string bytes("\x00\xFF\x80\x0A\x0D\x1A", 6);
+    put("data.bin", bytes);
+    ASSERT_EQ(mkdir(roots.program.file("folder").c_str(), 0700), 0);
+    uint8_t* data = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(VylFileUtils::readFile("PROGDIR:data.bin", &data, &size), 0);
+    ASSERT_EQ(size, 6u);
+    EXPECT_EQ(memcmp(data, bytes.data(), 6), 0);
+    EXPECT_EQ(data[6], 0);
+    EXPECT_EQ(VylFileUtils::readFile("PROGDIR:data.bin", &data, &size), -1) << "an output already set is kept";
+    delete[] data;
+    data = nullptr;
+    EXPECT_EQ(VylFileUtils::readFile("PROGDIR:folder", &data, &size), -2);
+    EXPECT_EQ(VylFileUtils::readFile("PROGDIR:missing.bin", &data, &size), -2);
+    EXPECT_EQ(data, nullptr);
+}
+
 TEST_F(VylFileUtilsFiles, ExistsOnlyForReadableRegularFiles)
 {
     put("here.txt", "");
@@ -186,6 +207,43 @@ TEST_F(VylFileUtilsFiles, ReadUtf16HonoursTheMarkAndTheGivenOrder)
     uint32_t count = 0;
     EXPECT_EQ(VylFileUtils::readUtf16File("PROGDIR:none", &units, &count, 1), -2);
     EXPECT_EQ(VylFileUtils::readUtf16File(nullptr, &units, &count, 1), -1);
+}
+
+TEST_F(VylFileUtilsFiles, LoadStringU16MakesAStringOfTheUnits)
+{
+    put("marked", std::string("\xFF\xFE\x41\x00\xE9\x00", 6));
+    put("mark-only", std::string("\xFE\xFF", 2));
+    put("plain", std::string("\x00\x41", 2));
+    struct Case {
+        const char* path;
+        int32_t order;
+        std::vector<uint16_t> units;
+    } cases[] = {
+        {"PROGDIR:marked", VylFileUtils::BigEndian, {0x41, 0xE9}},
+        {"PROGDIR:mark-only", VylFileUtils::LittleEndian, {}},
+        {"PROGDIR:plain", VylFileUtils::BigEndian, {0x41}},
+    };
+    for (const Case& c : cases) {
+        VylStringU16* string = nullptr;
+        ASSERT_EQ(VylFileUtils::loadStringU16(c.path, &string, c.order), 0) << c.path;
+        ASSERT_NE(string, nullptr) << c.path;
+        VylRef<VylStringU16> held(string);
+        std::vector<uint16_t> units;
+        if (!string->isEmpty()) {
+            units.assign(string->units(), string->units() + string->unitCount());
+        }
+        EXPECT_EQ(units, c.units) << c.path;
+    }
+
+    VylStringU16* string = nullptr;
+    EXPECT_EQ(VylFileUtils::loadStringU16("PROGDIR:missing", &string, 1), -2);
+    EXPECT_EQ(VylFileUtils::loadStringU16(nullptr, &string, 1), -2);
+    EXPECT_EQ(string, nullptr);
+    EXPECT_EQ(VylFileUtils::loadStringU16("PROGDIR:plain", nullptr, 1), -1);
+    VylRef<VylStringU16> preset(new VylStringU16());
+    string = preset.get();
+    EXPECT_EQ(VylFileUtils::loadStringU16("PROGDIR:plain", &string, 1), -1);
+    EXPECT_EQ(string, preset.get());
 }
 
 TEST_F(VylFileUtilsFiles, ArraysAreDeliveredInHostOrder)

@@ -1,0 +1,159 @@
+#include "graphics3d/meshes/VylMeshRenderer.h"
+
+#include <GL/gl.h>
+#include <algorithm>
+#include <cstdint>
+
+#include "graphics3d/meshes/VylMeshTextureLayer.h"
+#include "graphics3d/meshes/VylMeshVertexColorsLayer.h"
+#include "graphics3d/textures/VylTexture.h"
+#include "math/VylColor4F.h"
+#include "math/VylPoint3I.h"
+
+namespace {
+
+// GL wrap modes by wrap code; "mirrored_repeat" draws as plain repeat, and
+// an unknown code as repeat.
+GLint glWrap(uint8_t code)
+{
+    static const GLint kModes[] = {GL_REPEAT, GL_CLAMP_TO_EDGE, GL_REPEAT, GL_CLAMP_TO_EDGE};
+    return code < sizeof kModes / sizeof kModes[0] ? kModes[code] : GL_REPEAT;
+}
+
+void setArray(GLenum array, bool enabled)
+{
+    if (enabled) {
+        glEnableClientState(array);
+    } else {
+        glDisableClientState(array);
+    }
+}
+
+void untextured()
+{
+    glActiveTexture(GL_TEXTURE0);
+    glClientActiveTexture(GL_TEXTURE0);
+    glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+void sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
+{
+    const VylMeshVertexColorsLayer* colors = options.colors;
+    const bool drawable = colors && colors->isEnabled() && colors->values()
+                          && colors->count() == mesh->vertexCount()
+                          && (colors->components() == 3 || colors->components() == 4);
+    setArray(GL_COLOR_ARRAY, drawable);
+    if (drawable) {
+        glColorPointer(colors->components(), GL_FLOAT, 0, colors->values());
+        return;
+    }
+    if (!options.sendColor) {
+        return;
+    }
+    const VylColor4F* color = options.color ? options.color : mesh->activeDiffuseColor();
+    if (color) {
+        color->setGLColor(options.alpha);
+    } else {
+        glColor4f(1.0f, 1.0f, 1.0f, options.alpha);
+    }
+}
+
+// Binds the layer's texture and coordinates; false when it has none to draw with.
+bool bindLayer(VylMesh* mesh, const VylMeshTextureLayer* layer)
+{
+    int32_t index = layer->texIndex();
+    if (index < 0) {
+        index = layer->texIndexCount() != 0 ? layer->texIndexAt(0) : 0;
+    }
+    VylTexture* texture = index >= 0 ? mesh->texture(uint32_t(index)) : nullptr;
+    if (!texture || texture->bind() < 0) {
+        return false;
+    }
+    glEnable(GL_TEXTURE_2D);
+    glActiveTexture(GL_TEXTURE0);
+    glClientActiveTexture(GL_TEXTURE0);
+    if (layer->isSphereMap()) {
+        glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+        glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
+        return true;
+    }
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap(layer->wrap(0)));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap(layer->wrap(1)));
+    const bool coords = layer->texCoords() && layer->texCoordCount() == mesh->vertexCount();
+    setArray(GL_TEXTURE_COORD_ARRAY, coords);
+    if (coords) {
+        glTexCoordPointer(2, GL_FLOAT, 0, layer->texCoords());
+    }
+    return true;
+}
+
+void drawTriangles(VylMesh* mesh)
+{
+    const uint64_t indices = std::min<uint64_t>(uint64_t(mesh->triangleCount()) * 3, INT32_MAX / 3 * 3);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices), GL_UNSIGNED_INT, mesh->triangles());
+}
+
+void renderOwn(VylMesh* mesh, const VylMeshDrawOptions& options)
+{
+    if (!mesh->vertices() || mesh->vertexCount() == 0 || !mesh->triangles() || mesh->triangleCount() == 0) {
+        return;
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, mesh->vertices());
+    const bool normals = options.normals && mesh->vertexNormals()
+                         && mesh->vertexNormalCount() == mesh->vertexCount();
+    setArray(GL_NORMAL_ARRAY, normals);
+    if (normals) {
+        glNormalPointer(GL_FLOAT, 0, mesh->vertexNormals());
+    }
+    sendColors(mesh, options);
+    if (mesh->textureLayerCount() == 0 || !options.textured) {
+        untextured();
+        drawTriangles(mesh);
+    } else {
+        uint32_t passes = 0;
+        for (uint32_t i = 0; i < mesh->textureLayerCount(); ++i) {
+            const VylMeshTextureLayer* layer = mesh->textureLayer(i);
+            if (!layer || !layer->isEnabled()) {
+                continue;
+            }
+            if (passes == 1) {
+                glDepthMask(GL_FALSE);
+                glDepthFunc(GL_LEQUAL);
+            }
+            if (const VylColor4F* tint = layer->color()) {
+                tint->setGLColor();
+            }
+            if (!bindLayer(mesh, layer)) {
+                untextured();
+            }
+            drawTriangles(mesh);
+            ++passes;
+        }
+    }
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+}  // namespace
+
+void VylMeshRenderer::render(VylMesh* mesh, const VylMeshDrawOptions& options)
+{
+    if (!mesh) {
+        return;
+    }
+    if (mesh->isVisible()) {
+        renderOwn(mesh, options);
+    }
+    for (uint32_t i = 0; i < mesh->subMeshCount(); ++i) {
+        if (mesh->subMesh(i) != mesh) {
+            render(mesh->subMesh(i), options);
+        }
+    }
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cjson/cJSON.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/VylObject.h"
+#include "ui/text/VylFontChar.h"
+
+class VylTexture;
+class VylVertexArrayData;
+
+// A bitmap font: character rectangles on one atlas texture with their pixel
+// advances, the cell height, baseline and monospace width, and style bits.
+// Fonts are read from font files ("VYLFNT" 3.0) whose atlas is a TGA image
+// beside them, and shared through a process-wide registry keyed by the path
+// they were loaded from. The registry holds no references: a font enters it
+// at construction and leaves it at destruction.
+class VylFont : public VylObject {
+public:
+    // Style bits, as `VylParseUtils::fontStyleFromJSON` reads them.
+    enum Attribute : uint8_t {
+        AttributePlain = 1,
+        AttributeBold = 2,
+        AttributeItalic = 4,
+        AttributeUnderline = 8,
+        AttributeMonospace = 16,
+        AttributeProportional = 32,
+    };
+    // Results of `load`; after a bad character the load goes on and the last
+    // failure is answered.
+    enum LoadResult : int32_t {
+        Loaded = 0,
+        NotRead = -2,
+        NotParsed = -3,
+        BadCharacter = -5,
+        BadCharacterList = -6,
+        AtlasNotLoaded = -7,
+        NoMemory = -8,
+    };
+    // Results of `createFromFile` besides the negative results of `load`.
+    enum CreateResult : int32_t {
+        CreateShared = 1,
+        CreateNew = 0,
+        CreateBadArguments = -1,
+        CreateNoMemory = -2,
+    };
+    // Results of `save`.
+    enum SaveResult : int32_t {
+        Saved = 0,
+        SaveBadArguments = -1,
+        SaveNotOpened = -2,
+        SaveWriteFailed = -3,
+    };
+    // The lookup's mark of an unmapped code; also the one code a font cannot hold.
+    static constexpr uint16_t kNoChar = 65535;
+
+    // Empty (attributes 1, scale 1) and registered.
+    VylFont();
+    ~VylFont() override;
+
+    // The registered font loaded from exactly this path (one more reference,
+    // 1), else a new font loaded from it (0). -1 for a null path, a null out
+    // or an out that already holds a font, -2 without memory, else the
+    // negative answer of `load` (no font is kept).
+    static int32_t createFromFile(const char* path, VylFont** out);
+    // The live fonts in creation order.
+    static const std::vector<VylFont*>& registry();
+
+    // Reads a font file into this font: see LoadResult.
+    int32_t load(const char* path);
+    // Writes the font file: see SaveResult. The old file stays on failure.
+    int32_t save(const char* path, bool formatted) const;
+    // Releases the atlas, frees characters, lookup and names, empties the own
+    // vertex data; height 0, attributes 1. Width, baseline and scale stay.
+    void clear();
+
+    float height() const { return height_; }
+    float baseline() const { return baseline_; }
+    // The advance of every character of a monospace font, in pixels.
+    float width() const { return width_; }
+    // 1 / height once a height is set: the factor that makes the cell 1 unit tall.
+    float scale() const { return scale_; }
+    // Sets the height (and the scale) when it is at least 1; answers false otherwise.
+    bool setHeight(uint16_t height);
+    void setBaseline(uint16_t baseline) { baseline_ = baseline; }
+    void setWidth(uint16_t width) { width_ = width; }
+
+    // The atlas, one reference held; the resource manager uploads it.
+    VylTexture* texture() const { return atlas_; }
+    // Retains the new atlas and releases the old one.
+    void setTexture(VylTexture* atlas);
+    // The font's own vertex data, used by drawing when the caller brings none.
+    VylVertexArrayData* geometry() const { return geometry_; }
+
+    const char* name() const { return hasName_ ? name_.c_str() : nullptr; }
+    const char* familyName() const { return hasFamilyName_ ? familyName_.c_str() : nullptr; }
+    // Null frees the text.
+    void setName(const char* name);
+    void setFamilyName(const char* name);
+    const std::string& fileName() const { return fileName_; }
+    void setFileName(const char* name) { fileName_ = name ? name : ""; }
+    uint8_t attributes() const { return attributes_; }
+    void setAttributes(uint8_t attributes) { attributes_ = attributes; }
+    bool hasAttributes(uint8_t bits) const { return (attributes_ & bits) == bits; }
+    VylFont* retain()
+    {
+        VylObject::retain();
+        return this;
+    }
+
+    // Null when the code is beyond the lookup, unmapped or its index past the table.
+    const VylFontChar* charRecord(uint16_t code) const;
+    // -1 at or beyond the lookup size, 1 mapped, 0 otherwise.
+    int8_t hasChar(uint16_t code) const;
+    // Replaces the characters with copies of the records (rectangles in the
+    // units the font keeps: atlas fractions) and rebuilds the lookup. A record
+    // of code 65535 is refused. 0; -1 for a null table with a count, or more
+    // than 65535 records; -8 without memory (the font then has no characters).
+    int32_t setCharacters(const VylFontChar* records, uint32_t count);
+    uint16_t characterCount() const { return count_; }
+    // The record at a table index; null for an empty entry or a bad index.
+    const VylFontChar* characterAt(uint32_t index) const;
+    uint16_t lookupSize() const { return lookupSize_; }
+
+private:
+    // Steps of `load` after the document is read.
+    int32_t readDocument(const cJSON* document, const char* path);
+    int32_t readCharacters(const cJSON* list);
+    int32_t loadAtlas(const char* path, const cJSON* document);
+    // Makes an empty table of `count` entries; false without memory.
+    bool allocateCharacters(uint32_t count);
+    // Fills the lookup from the characters; false without memory.
+    bool buildLookup();
+    void freeCharacters();
+    cJSON* toJSON() const;
+
+    std::string name_;
+    bool hasName_ = false;
+    std::string familyName_;
+    bool hasFamilyName_ = false;
+    std::string fileName_;
+    uint16_t width_ = 0;
+    uint16_t height_ = 0;
+    uint16_t baseline_ = 0;
+    uint8_t attributes_ = AttributePlain;
+    float scale_ = 1.0f;
+    VylTexture* atlas_ = nullptr;
+    // Owned records in file order; an entry may be null.
+    VylFontChar** characters_ = nullptr;
+    uint16_t count_ = 0;
+    // Table index by character code; kNoChar for an unmapped code.
+    uint16_t* lookup_ = nullptr;
+    uint16_t lookupSize_ = 0;
+    VylVertexArrayData* geometry_ = nullptr;
+};
