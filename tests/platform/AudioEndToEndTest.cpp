@@ -7,9 +7,7 @@
 #include <cstdio>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,19 +17,11 @@
 #include "platform/VylSound.h"
 #include "platform/host/Audio.h"
 #include "platform/host/Signals.h"
+#include "tests/support/AudioEndEvents.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-std::mutex signalMutex;
-std::condition_variable signalRaised;
-
-void wake()
-{
-    std::lock_guard<std::mutex> lock(signalMutex);
-    signalRaised.notify_all();
-}
 
 class CountingDelegate : public VylAudioDelegate {
 public:
@@ -45,33 +35,16 @@ public:
 // end event to the manager.
 class AudioEndToEndTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(roots.ok());
-        host::takeSignals(host::SignalAudio);
-        host::setWakeHook(&wake);
-    }
-    void TearDown() override
-    {
-        VylAudioManager::destroy();
-        host::setWakeHook(nullptr);
-    }
+    void SetUp() override { ASSERT_TRUE(roots.ok()); }
+    void TearDown() override { VylAudioManager::destroy(); }
 
     // Waits for the audio signal and drains the end events; answers how many
     // the manager handled.
     int serveAudioSignal()
     {
-        std::unique_lock<std::mutex> lock(signalMutex);
-        bool raised = signalRaised.wait_for(lock, std::chrono::seconds(10),
-            [] { return host::pendingSignals(host::SignalAudio) != 0; });
-        lock.unlock();
+        bool raised = false;
+        int handled = endEvents.serve(std::chrono::seconds(10), &raised);
         EXPECT_TRUE(raised) << "no end event arrived";
-        host::takeSignals(host::SignalAudio);
-        int handled = 0;
-        uint32_t token;
-        while (host::takeAudioEndEvent(&token)) {
-            handled += VylAudioManager::instance()->onEndMessage(token);
-        }
         return handled;
     }
 
@@ -82,6 +55,7 @@ protected:
     }
 
     TempRoots roots;
+    AudioEndEvents endEvents;
     CountingDelegate delegate;
 };
 
