@@ -25,8 +25,10 @@ void VylColorMulti4FTrans::copyWhole(VylColorMulti4F& out, const VylColor4F* oth
     if (other == &out) {
         return;
     }
-    out.setColorCount(static_cast<uint8_t>(other->colorCount()));
-    out.assign(other);
+    // Through a copy: the other colour may live in one of out's slots.
+    const VylColorMulti4F copy(other);
+    out.setColorCount(static_cast<uint8_t>(copy.colorCount()));
+    out.assign(&copy);
 }
 
 void VylColorMulti4FTrans::updateDelta()
