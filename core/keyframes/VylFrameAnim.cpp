@@ -58,9 +58,24 @@ int32_t valueCount(const cJSON* item)
     return size > UINT16_MAX ? -1 : size;
 }
 
-// The n values of a number or an array, in order, through `convert`.
-template <class Key, class Convert>
-VylFrameAnimKey* makeValueKey(const cJSON* item, uint16_t count, Convert convert, bool* failed)
+void setFloatValue(VylFrameAnimKey* key, uint16_t index, const cJSON* value)
+{
+    key->setFloatAt(index, static_cast<float>(value->valuedouble));
+}
+
+void setByteValue(VylFrameAnimKey* key, uint16_t index, const cJSON* value)
+{
+    key->setByteAt(index, static_cast<uint8_t>(static_cast<uint32_t>(value->valueint) & 0xFFu));
+}
+
+void setIntValue(VylFrameAnimKey* key, uint16_t index, const cJSON* value)
+{
+    key->setIntAt(index, static_cast<int32_t>(value->valueint));
+}
+
+// A key of `count` values from a number or an array, in order.
+template <class Key, void (*Set)(VylFrameAnimKey*, uint16_t, const cJSON*)>
+VylFrameAnimKey* makeValueKey(const cJSON* item, uint16_t count, bool* failed)
 {
     Key* key = new (std::nothrow) Key(count);
     if (!key || key->count() != count) {
@@ -69,12 +84,12 @@ VylFrameAnimKey* makeValueKey(const cJSON* item, uint16_t count, Convert convert
         return nullptr;
     }
     if (cJSON_IsNumber(item)) {
-        convert(key, 0, item);
+        Set(key, 0, item);
         return key;
     }
     uint16_t index = 0;
     for (const cJSON* element = item->child; element && index < count; element = element->next) {
-        convert(key, index++, element);
+        Set(key, index++, element);
     }
     return key;
 }
@@ -95,24 +110,9 @@ VylFrameAnimKey* keyFromJSON(const cJSON* element, bool* failed)
         VylFrameAnimKey* (*make)(const cJSON* item, uint16_t count, bool* failed);
     };
     static const ValueMember members[] = {
-        {kFloatsMember,
-         [](const cJSON* item, uint16_t count, bool* failed) {
-             return makeValueKey<VylFrameAnimKeyFloat>(item, count, [](VylFrameAnimKey* key, uint16_t i, const cJSON* value) {
-                 key->setFloatAt(i, static_cast<float>(value->valuedouble));
-             }, failed);
-         }},
-        {kBytesMember,
-         [](const cJSON* item, uint16_t count, bool* failed) {
-             return makeValueKey<VylFrameAnimKeyUint8>(item, count, [](VylFrameAnimKey* key, uint16_t i, const cJSON* value) {
-                 key->setByteAt(i, static_cast<uint8_t>(static_cast<uint32_t>(value->valueint) & 0xFFu));
-             }, failed);
-         }},
-        {kIntsMember,
-         [](const cJSON* item, uint16_t count, bool* failed) {
-             return makeValueKey<VylFrameAnimKeyInt32>(item, count, [](VylFrameAnimKey* key, uint16_t i, const cJSON* value) {
-                 key->setIntAt(i, static_cast<int32_t>(value->valueint));
-             }, failed);
-         }},
+        {kFloatsMember, makeValueKey<VylFrameAnimKeyFloat, setFloatValue>},
+        {kBytesMember, makeValueKey<VylFrameAnimKeyUint8, setByteValue>},
+        {kIntsMember, makeValueKey<VylFrameAnimKeyInt32, setIntValue>},
     };
     for (const ValueMember& member : members) {
         const cJSON* item = cJSON_GetObjectItem(element, member.name);
@@ -367,16 +367,7 @@ int32_t VylFrameAnim::fromJSON(const cJSON* document)
 
 int32_t VylFrameAnim::saveFile(const char* path, bool formatted) const
 {
-    if (!path) {
-        return -1;
-    }
-    cJSON* document = toJSON(true);
-    if (!document) {
-        return -2;
-    }
-    int32_t result = VylDataFile::writeDocument(path, document, formatted, {-3, -4});
-    cJSON_Delete(document);
-    return result;
+    return VylDataFile::saveFile(path, formatted, [this] { return toJSON(true); }, -2, {-3, -4});
 }
 
 int32_t VylFrameAnim::load(const char* path)

@@ -298,8 +298,20 @@ int8_t VylFrameAnimController::stepKey()
     return passEnd();
 }
 
+bool VylFrameAnimController::manyPassesLeft() const
+{
+    // A few passes finish on their own; more could take too long.
+    constexpr uint32_t kFewPasses = 4;
+    return isEndless() || loopLimit_ - currentLoop_ > kFewPasses;
+}
+
 void VylFrameAnimController::skipWholePasses()
 {
+    // An endless clock cannot say where in a pass it stands.
+    if (!std::isfinite(time_)) {
+        time_ = 0.0f;
+        return;
+    }
     double pass = 0.0;
     for (uint32_t index = firstKey_; index <= lastKey_; ++index) {
         pass += durationAt(index);
@@ -338,7 +350,8 @@ int8_t VylFrameAnimController::advance(float dt)
         flags_ &= static_cast<uint8_t>(~FirstTickPending);
         code = VylStep::FirstTick;
     }
-    if (!std::isnan(dt)) {
+    // The clock only runs forwards.
+    if (dt > 0.0f) {
         time_ += dt;
     }
     float duration = durationAt(currentKey_);
@@ -348,15 +361,16 @@ int8_t VylFrameAnimController::advance(float dt)
         time_ -= duration;
         code = stepKey();
         if (code == VylStep::Reversed || code == VylStep::Wrapped) {
-            // A whole pass that used up no time (keys of 0 s, or a clock too
-            // large for its keys to change it) would repeat forever: leave it.
-            if (passes > 0 && !(time_ < passStart)) {
+            if (passes == 0) {
+                skipWholePasses();
+            } else if (!(time_ < passStart) && manyPassesLeft()) {
+                // A whole pass that used up no time (keys of 0 s, or a clock
+                // too large for its keys to change it) would repeat without
+                // end: leave it.
                 time_ = 0.0f;
                 break;
             }
-            if (++passes == 2) {
-                skipWholePasses();
-            }
+            ++passes;
             passStart = time_;
         }
         duration = durationAt(currentKey_);

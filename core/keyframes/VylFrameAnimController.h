@@ -31,6 +31,9 @@ public:
     void setFrameAnim(VylFrameAnim* animation);
     VylFrameAnim* frameAnim() const { return animation_; }
 
+    // Moves on by dt seconds (a dt below 0 or NaN counts as 0): the last
+    // event of the call. No animation can make it run without end: a pass
+    // over the range that uses up no time ends the call.
     int8_t advance(float dt);
 
     // Clears stopped and sets the first tick pending.
@@ -119,6 +122,7 @@ private:
     int8_t passEnd();
     // Drops whole pairs of passes from a clock that holds many of them.
     void skipWholePasses();
+    bool manyPassesLeft() const;
     // The first or last key of the range; a finished pass rests on its last
     // loop, a fresh one on loop 0.
     void placeAt(bool atFirstKey, bool passDone);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/VylUtils.h"
 
 uint8_t VylFrameAnimKey::typeCode() const { return VylFrameAnimKeyType::Plain; }
 uint32_t VylFrameAnimKey::frameId() const { return 0; }
@@ -35,12 +34,20 @@ void VylFrameAnimKey::setIntAt(uint16_t, int32_t) {}
 
 uint32_t VylFrameAnimKey::durationMilliseconds() const
 {
-    return VylUtils::secondsToMilliseconds(duration_);
+    // In single precision, so that whole milliseconds read from a file are
+    // written back unchanged.
+    float milliseconds = duration_ * 1000.0f;
+    if (!(milliseconds > 0.0f)) {
+        return 0;
+    }
+    if (milliseconds >= 4294967295.0f) {
+        return UINT32_MAX;
+    }
+    return static_cast<uint32_t>(milliseconds);
 }
 
 void VylFrameAnimKey::setDurationMilliseconds(uint32_t milliseconds)
 {
-    // The single-precision factor makes whole milliseconds come back whole.
     duration_ = static_cast<float>(milliseconds) * 0.001f;
 }
 
@@ -48,14 +55,23 @@ uint8_t VylFrameAnimKeyId::typeCode() const { return VylFrameAnimKeyType::FrameI
 uint32_t VylFrameAnimKeyId::frameId() const { return frameId_; }
 void VylFrameAnimKeyId::setFrameId(uint32_t frameId) { frameId_ = frameId; }
 
-template <class T>
-VylFrameAnimKeyValues<T>::~VylFrameAnimKeyValues()
+template <class T, uint8_t TypeCode>
+VylFrameAnimValueKey<T, TypeCode>::VylFrameAnimValueKey(const T* values, uint16_t count, float duration)
+    : VylFrameAnimKey(duration)
+{
+    if (resize(count) && values && count > 0) {
+        std::memcpy(values_, values, count * sizeof(T));
+    }
+}
+
+template <class T, uint8_t TypeCode>
+VylFrameAnimValueKey<T, TypeCode>::~VylFrameAnimValueKey()
 {
     std::free(values_);
 }
 
-template <class T>
-bool VylFrameAnimKeyValues<T>::resize(uint16_t count)
+template <class T, uint8_t TypeCode>
+bool VylFrameAnimValueKey<T, TypeCode>::resize(uint16_t count)
 {
     if (count == count_ && values_) {
         return true;
@@ -74,68 +90,21 @@ bool VylFrameAnimKeyValues<T>::resize(uint16_t count)
     return true;
 }
 
-template <class T>
-bool VylFrameAnimKeyValues<T>::assign(const T* values, uint16_t count)
+template <class T, uint8_t TypeCode>
+uint16_t VylFrameAnimValueKey<T, TypeCode>::componentCount() const
 {
-    std::free(values_);
-    values_ = nullptr;
-    count_ = 0;
-    if (!resize(count)) {
-        return false;
-    }
-    if (values && count > 0) {
-        std::memcpy(values_, values, count * sizeof(T));
-    }
-    return true;
-}
-
-template class VylFrameAnimKeyValues<float>;
-template class VylFrameAnimKeyValues<uint8_t>;
-template class VylFrameAnimKeyValues<int32_t>;
-
-namespace {
-
-// A third of the values for Bezier keys, all of them for step and linear ones.
-uint16_t componentsOf(uint8_t interpolation, uint16_t count)
-{
-    switch (interpolation) {
+    // A Bezier key holds a value, an incoming and an outgoing control per component.
+    switch (interpolation()) {
     case VylInterpolation::Step:
     case VylInterpolation::Linear:
-        return count;
+        return count_;
     case VylInterpolation::Bezier:
-        return static_cast<uint16_t>(count / 3);
+        return static_cast<uint16_t>(count_ / 3);
     default:
         return 0;
     }
 }
 
-}  // namespace
-
-// The three value keys differ only in their element type and the names of
-// their element operations.
-#define VYL_FRAME_ANIM_VALUE_KEY(Class, Type, TypeCode, Array, Pointer, First, SetFirst, At, SetAt) \
-    Class::Class(uint16_t count) { values_.resize(count); }                                         \
-    Class::Class(uint16_t count, float duration) : VylFrameAnimKey(duration) { values_.resize(count); } \
-    Class::Class(const Type* values, uint16_t count, float duration) : VylFrameAnimKey(duration)    \
-    {                                                                                               \
-        values_.assign(values, count);                                                              \
-    }                                                                                               \
-    uint8_t Class::typeCode() const { return TypeCode; }                                            \
-    bool Class::setCount(uint16_t count) { return values_.resize(count); }                          \
-    uint16_t Class::count() const { return values_.count(); }                                       \
-    uint16_t Class::componentCount() const { return componentsOf(interpolation(), values_.count()); } \
-    const Type* Class::Array() const { return values_.array(); }                                    \
-    Type* Class::Pointer(uint16_t index) { return values_.pointer(index); }                         \
-    Type Class::First() const { return values_.at(0); }                                             \
-    void Class::SetFirst(Type value) { values_.set(0, value); }                                     \
-    Type Class::At(uint16_t index) const { return values_.at(index); }                              \
-    void Class::SetAt(uint16_t index, Type value) { values_.set(index, value); }
-
-VYL_FRAME_ANIM_VALUE_KEY(VylFrameAnimKeyFloat, float, VylFrameAnimKeyType::Float, floatArray, floatPointer,
-                         firstFloat, setFirstFloat, floatAt, setFloatAt)
-VYL_FRAME_ANIM_VALUE_KEY(VylFrameAnimKeyUint8, uint8_t, VylFrameAnimKeyType::Uint8, byteArray, bytePointer,
-                         firstByte, setFirstByte, byteAt, setByteAt)
-VYL_FRAME_ANIM_VALUE_KEY(VylFrameAnimKeyInt32, int32_t, VylFrameAnimKeyType::Int32, intArray, intPointer,
-                         firstInt, setFirstInt, intAt, setIntAt)
-
-#undef VYL_FRAME_ANIM_VALUE_KEY
+template class VylFrameAnimValueKey<float, VylFrameAnimKeyType::Float>;
+template class VylFrameAnimValueKey<uint8_t, VylFrameAnimKeyType::Uint8>;
+template class VylFrameAnimValueKey<int32_t, VylFrameAnimKeyType::Int32>;

@@ -92,19 +92,22 @@ private:
     uint32_t frameId_ = 0;
 };
 
-// The owned value array of the float, byte and integer keys.
-template <class T>
-class VylFrameAnimKeyValues {
+// The float, byte and integer keys: an owned array of values of type T.
+template <class T, uint8_t TypeCode>
+class VylFrameAnimValueKey : public VylFrameAnimKey {
 public:
-    VylFrameAnimKeyValues() = default;
-    VylFrameAnimKeyValues(const VylFrameAnimKeyValues&) = delete;
-    VylFrameAnimKeyValues& operator=(const VylFrameAnimKeyValues&) = delete;
-    ~VylFrameAnimKeyValues();
+    explicit VylFrameAnimValueKey(uint16_t count = 0) { resize(count); }
+    VylFrameAnimValueKey(uint16_t count, float duration) : VylFrameAnimKey(duration) { resize(count); }
+    // Copies the values; a null array gives zeros.
+    VylFrameAnimValueKey(const T* values, uint16_t count, float duration);
+    ~VylFrameAnimValueKey() override;
 
-    bool resize(uint16_t count);
-    // Copies `count` values (zeros for a null source).
-    bool assign(const T* values, uint16_t count);
-    uint16_t count() const { return count_; }
+    uint8_t typeCode() const override { return TypeCode; }
+    bool setCount(uint16_t count) override { return resize(count); }
+    uint16_t count() const override { return count_; }
+    uint16_t componentCount() const override;
+
+protected:
     const T* array() const { return values_; }
     T* pointer(uint16_t index) { return index < count_ ? values_ + index : nullptr; }
     T at(uint16_t index) const { return index < count_ ? values_[index] : T(0); }
@@ -116,74 +119,48 @@ public:
     }
 
 private:
+    bool resize(uint16_t count);
+
     T* values_ = nullptr;
     uint16_t count_ = 0;
 };
 
-extern template class VylFrameAnimKeyValues<float>;
-extern template class VylFrameAnimKeyValues<uint8_t>;
-extern template class VylFrameAnimKeyValues<int32_t>;
+extern template class VylFrameAnimValueKey<float, VylFrameAnimKeyType::Float>;
+extern template class VylFrameAnimValueKey<uint8_t, VylFrameAnimKeyType::Uint8>;
+extern template class VylFrameAnimValueKey<int32_t, VylFrameAnimKeyType::Int32>;
 
-class VylFrameAnimKeyFloat final : public VylFrameAnimKey {
+class VylFrameAnimKeyFloat final : public VylFrameAnimValueKey<float, VylFrameAnimKeyType::Float> {
 public:
-    explicit VylFrameAnimKeyFloat(uint16_t count = 0);
-    VylFrameAnimKeyFloat(uint16_t count, float duration);
-    // Copies the values; a null array gives zeros.
-    VylFrameAnimKeyFloat(const float* values, uint16_t count, float duration);
+    using VylFrameAnimValueKey::VylFrameAnimValueKey;
 
-    uint8_t typeCode() const override;
-    bool setCount(uint16_t count) override;
-    uint16_t count() const override;
-    uint16_t componentCount() const override;
-    const float* floatArray() const override;
-    float* floatPointer(uint16_t index) override;
-    float firstFloat() const override;
-    void setFirstFloat(float value) override;
-    float floatAt(uint16_t index) const override;
-    void setFloatAt(uint16_t index, float value) override;
-
-private:
-    VylFrameAnimKeyValues<float> values_;
+    const float* floatArray() const override { return array(); }
+    float* floatPointer(uint16_t index) override { return pointer(index); }
+    float firstFloat() const override { return at(0); }
+    void setFirstFloat(float value) override { set(0, value); }
+    float floatAt(uint16_t index) const override { return at(index); }
+    void setFloatAt(uint16_t index, float value) override { set(index, value); }
 };
 
-class VylFrameAnimKeyUint8 final : public VylFrameAnimKey {
+class VylFrameAnimKeyUint8 final : public VylFrameAnimValueKey<uint8_t, VylFrameAnimKeyType::Uint8> {
 public:
-    explicit VylFrameAnimKeyUint8(uint16_t count = 0);
-    VylFrameAnimKeyUint8(uint16_t count, float duration);
-    VylFrameAnimKeyUint8(const uint8_t* values, uint16_t count, float duration);
+    using VylFrameAnimValueKey::VylFrameAnimValueKey;
 
-    uint8_t typeCode() const override;
-    bool setCount(uint16_t count) override;
-    uint16_t count() const override;
-    uint16_t componentCount() const override;
-    const uint8_t* byteArray() const override;
-    uint8_t* bytePointer(uint16_t index) override;
-    uint8_t firstByte() const override;
-    void setFirstByte(uint8_t value) override;
-    uint8_t byteAt(uint16_t index) const override;
-    void setByteAt(uint16_t index, uint8_t value) override;
-
-private:
-    VylFrameAnimKeyValues<uint8_t> values_;
+    const uint8_t* byteArray() const override { return array(); }
+    uint8_t* bytePointer(uint16_t index) override { return pointer(index); }
+    uint8_t firstByte() const override { return at(0); }
+    void setFirstByte(uint8_t value) override { set(0, value); }
+    uint8_t byteAt(uint16_t index) const override { return at(index); }
+    void setByteAt(uint16_t index, uint8_t value) override { set(index, value); }
 };
 
-class VylFrameAnimKeyInt32 final : public VylFrameAnimKey {
+class VylFrameAnimKeyInt32 final : public VylFrameAnimValueKey<int32_t, VylFrameAnimKeyType::Int32> {
 public:
-    explicit VylFrameAnimKeyInt32(uint16_t count = 0);
-    VylFrameAnimKeyInt32(uint16_t count, float duration);
-    VylFrameAnimKeyInt32(const int32_t* values, uint16_t count, float duration);
+    using VylFrameAnimValueKey::VylFrameAnimValueKey;
 
-    uint8_t typeCode() const override;
-    bool setCount(uint16_t count) override;
-    uint16_t count() const override;
-    uint16_t componentCount() const override;
-    const int32_t* intArray() const override;
-    int32_t* intPointer(uint16_t index) override;
-    int32_t firstInt() const override;
-    void setFirstInt(int32_t value) override;
-    int32_t intAt(uint16_t index) const override;
-    void setIntAt(uint16_t index, int32_t value) override;
-
-private:
-    VylFrameAnimKeyValues<int32_t> values_;
+    const int32_t* intArray() const override { return array(); }
+    int32_t* intPointer(uint16_t index) override { return pointer(index); }
+    int32_t firstInt() const override { return at(0); }
+    void setFirstInt(int32_t value) override { set(0, value); }
+    int32_t intAt(uint16_t index) const override { return at(index); }
+    void setIntAt(uint16_t index, int32_t value) override { set(index, value); }
 };

@@ -335,16 +335,7 @@ int32_t VylTimeLine::fromJSON(const cJSON* document)
 
 int32_t VylTimeLine::saveFile(const char* path, bool formatted) const
 {
-    if (!path) {
-        return -1;
-    }
-    cJSON* document = toJSON(true);
-    if (!document) {
-        return -2;
-    }
-    int32_t result = VylDataFile::writeDocument(path, document, formatted, {-3, -4});
-    cJSON_Delete(document);
-    return result;
+    return VylDataFile::saveFile(path, formatted, [this] { return toJSON(true); }, -2, {-3, -4});
 }
 
 int32_t VylTimeLine::loadFile(const char* path)
