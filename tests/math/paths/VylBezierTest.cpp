@@ -237,6 +237,7 @@ TEST(BezierPath, FileRoundTrip)
     EXPECT_NE(text.find("\"bezier_curve\""), std::string::npos);
 
     EXPECT_EQ(path.saveFile(nullptr, true), -1);
+    EXPECT_EQ(path.saveFile(folder.file("no/such/folder.json").c_str(), false), -2);
     EXPECT_EQ(loaded.loadFile(nullptr), -1);
     EXPECT_EQ(loaded.loadFile(folder.file("missing.json").c_str()), -2);
 }
