@@ -409,8 +409,13 @@ int32_t AppPreferences::fromJSON(const cJSON* document)
     if (cJSON_IsNumber(item) && validDepth(numberValue(item))) {
         setScreenDepth(uint8_t(numberValue(item)));
     }
+    item = cJSON_GetObjectItem(p, "screen_mode_id");
     uint32_t modeId = 0;
-    if (VylParseUtils::readUint32(cJSON_GetObjectItem(p, "screen_mode_id"), &modeId) == 0) {
+    if (cJSON_IsNumber(item) && item->valuedouble < 0.0) {
+        // An id written signed is its 32-bit pattern: -1 is none, as
+        // "-screenmodeid -1" gives.
+        setScreenModeId(uint32_t(numberValue(item)));
+    } else if (VylParseUtils::readUint32(item, &modeId) == 0) {
         setScreenModeId(modeId);
     }
     struct FlagKey {
