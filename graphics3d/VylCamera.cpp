@@ -85,6 +85,7 @@ void VylCamera::setViewport(float x, float y, float width, float height)
     viewport_ = VylRect2F(x, y, width, height);
     diagonal_ = -1.0f;
     updateAspect();
+    viewportSizeChanged();
 }
 
 void VylCamera::setSize(float width, float height)
@@ -96,6 +97,7 @@ void VylCamera::setSize(float width, float height)
     viewport_.setHeight(height);
     diagonal_ = -1.0f;
     updateAspect();
+    viewportSizeChanged();
 }
 
 void VylCamera::setViewportOrigin(float x, float y)

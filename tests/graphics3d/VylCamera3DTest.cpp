@@ -164,7 +164,11 @@ TEST(VylCamera3D, OtherFieldOfViewComesFromTheAspect)
     camera->setFov(60.0f);
     EXPECT_NEAR(camera->fovOther(), 91.49f, 0.01f);
     camera->setViewport(0, 0, 900, 1600);
-    EXPECT_NEAR(camera->fovOther(), 91.49f, 0.01f) << "kept until the next setFov";
+    EXPECT_NEAR(camera->fovOther(), 91.49f, 0.01f);
+    camera->setViewport(0, 0, 500, 500);
+    EXPECT_NEAR(camera->fovOther(), 60.0f, 1e-4f) << "follows the viewport";
+    camera->setSize(320, 180);
+    EXPECT_NEAR(camera->fovOther(), 91.49f, 0.01f) << "and its size";
     camera->setViewport(0, 0, 500, 500);
     camera->setFov(45.0f);
     EXPECT_NEAR(camera->fovOther(), 45.0f, 1e-4f);
@@ -350,6 +354,42 @@ TEST_F(Camera3DInGL, FrustumsAreRebuiltOnlyWhenStale)
     camera->setPositionX(0.0f);
     camera->applyProjection();
     EXPECT_TRUE(camera->viewFrustum()->containsPoint(0, 0, 25));
+}
+
+TEST_F(Camera3DInGL, CullingFollowsANewViewportSize)
+{
+    VylRef<VylCamera3D> camera(new VylCamera3D(VylCamera3D::ProjectionFrustum | VylCamera3D::ViewFrustum));
+    camera->setViewport(0, 0, 160, 90);
+    camera->setFov(60.0f);
+    camera->setNearFar(1.0f, 50.0f);
+    camera->applyProjection();
+    // 40 degrees to the side: within the wide view's 45.7, beyond a square view's 30.
+    const float side = 10.0f * std::tan(40.0f * static_cast<float>(M_PI) / 180.0f);
+    EXPECT_TRUE(camera->projectionFrustum()->containsPoint(side, 0, -10));
+    EXPECT_TRUE(camera->viewFrustum()->containsPoint(side, 0, -10));
+
+    const uint16_t stale = VylCamera3D::ProjectionFrustumStale | VylCamera3D::ViewFrustumStale;
+    struct Resize {
+        const char* name;
+        void (*apply)(VylCamera3D*);
+    } resizes[] = {
+        {"setViewport", [](VylCamera3D* c) { c->setViewport(0, 0, 90, 90); }},
+        {"setSize", [](VylCamera3D* c) { c->setSize(90, 90); }},
+        {"full screen", [](VylCamera3D* c) { c->applyToDevice(); }},
+    };
+    for (const Resize& resize : resizes) {
+        SCOPED_TRACE(resize.name);
+        camera->setViewport(0, 0, 160, 90);
+        camera->applyProjection();
+        VylDeviceInfo::instance()->setScreenSize(kScreenHeight, kScreenHeight);
+        resize.apply(camera.get());
+        VylDeviceInfo::instance()->setScreenSize(kScreenWidth, kScreenHeight);
+        EXPECT_EQ(camera->flags() & stale, stale);
+        camera->applyProjection();
+        EXPECT_FALSE(camera->projectionFrustum()->containsPoint(side, 0, -10));
+        EXPECT_FALSE(camera->viewFrustum()->containsPoint(side, 0, -10));
+        EXPECT_TRUE(camera->projectionFrustum()->containsPoint(0.9f * 10.0f * std::tan(30.0f * M_PI / 180.0f), 0, -10));
+    }
 }
 
 // Records the change notifications, in order: 'v' view, 'p' projection.
