@@ -233,26 +233,37 @@ TEST_F(Camera3DInGL, PointsInFrontLandInTheMiddleOfTheViewport)
 
 TEST_F(Camera3DInGL, LookAtViewIsGluLookAt)
 {
-    VylRef<VylCamera3D> camera(new VylCamera3D(VylCamera3D::LookAt));
-    camera->setViewport(0, 0, kScreenWidth, kScreenHeight);
-    camera->setFov(60.0f);
-    camera->setPosition(VylPoint3F(3, 4, 5));
-    camera->setTargetXYZ(-1, 0, 2);
-    camera->setUpXYZ(0, 1, 0);
-    camera->applyProjection();
+    // Up vectors along each axis, slanted, unnormalised and pointing down.
+    const VylPoint3F ups[] = {
+        {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0.3f, 0.8f, -0.5f}, {2, 0, 3}, {0, -4, 0},
+    };
+    for (const VylPoint3F& up : ups) {
+        SCOPED_TRACE(testing::Message() << "up " << up.x() << " " << up.y() << " " << up.z());
+        VylRef<VylCamera3D> camera(new VylCamera3D(VylCamera3D::LookAt));
+        camera->setViewport(0, 0, kScreenWidth, kScreenHeight);
+        camera->setFov(60.0f);
+        camera->setPosition(VylPoint3F(3, 4, 5));
+        camera->setTargetXYZ(-1, 0, 2);
+        camera->setUp(up);
+        camera->applyProjection();
 
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(3, 4, 5, -1, 0, 2, 0, 1, 0);
-    double expected[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, expected);
-    expectMatrixNear(camera->viewMatrix()->elements(), expected, 1e-6);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(3, 4, 5, -1, 0, 2, up.x(), up.y(), up.z());
+        double expected[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, expected);
+        expectMatrixNear(camera->viewMatrix()->elements(), expected, 1e-6);
 
-    glLoadIdentity();
-    camera->multiplyViewMatrix();
-    const VylPoint3F target = project(VylPoint3F(-1, 0, 2));
-    EXPECT_NEAR(target.x(), kScreenWidth / 2.0, 1e-3);
-    EXPECT_NEAR(target.y(), kScreenHeight / 2.0, 1e-3);
+        glLoadIdentity();
+        camera->multiplyViewMatrix();
+        const VylPoint3F target = project(VylPoint3F(-1, 0, 2));
+        EXPECT_NEAR(target.x(), kScreenWidth / 2.0, 1e-3);
+        EXPECT_NEAR(target.y(), kScreenHeight / 2.0, 1e-3);
+        // A point above the eye along the up vector shows above the centre.
+        const VylPoint3F above = project(VylPoint3F(3, 4, 5) + up * 0.1f + VylPoint3F(-4, -4, -3) * 0.5f);
+        EXPECT_NEAR(above.x(), kScreenWidth / 2.0, 1e-2);
+        EXPECT_GT(above.y(), kScreenHeight / 2.0);
+    }
 }
 
 TEST_F(Camera3DInGL, ViewOffLeavesTheViewAlone)
