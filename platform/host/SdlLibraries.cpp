@@ -1,9 +1,11 @@
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include <SDL2/SDL.h>
 
 #include "platform/host/Libraries.h"
+#include "platform/host/LibrarySymbol.h"
 #include "platform/host/SdlWaiter.h"
 #include "platform/host/Waiter.h"
 
@@ -12,6 +14,21 @@ namespace host {
 namespace {
 
 void silentLog(void*, int, SDL_LogPriority, const char*) {}
+
+void ignoreWaylandMessage(const char*, va_list) {}
+
+// The Wayland client library writes its own failures to stderr (without
+// XDG_RUNTIME_DIR, a line as SDL tries it), and the program prints nothing
+// of its own accord. The handler goes into the library SDL is about to load.
+void silenceWayland()
+{
+    using Handler = void (*)(const char*, va_list);
+    using SetHandler = void (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(
+            librarySymbol("libwayland-client.so.0", "wl_log_set_handler_client"))) {
+        set(&ignoreWaylandMessage);
+    }
+}
 
 // Without a reachable display SDL falls back on a driver that shows nothing:
 // the program would run where nobody sees it and no key reaches it. Such a
@@ -39,6 +56,7 @@ bool SdlLibraries::open(Library library)
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        silenceWayland();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             snprintf(error_, sizeof(error_), "SDL video: %s", SDL_GetError());
             return false;
