@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/host/GLStartGuard.h"
 #include "platform/host/Libraries.h"
 #include "platform/host/LibrarySymbol.h"
 #include "platform/host/SdlWaiter.h"
@@ -78,15 +79,22 @@ bool SdlLibraries::open(Library library)
     case Library::Utility:
     case Library::Requesters:
         return true;
-    case Library::GL:
+    case Library::GL: {
+        GLStartGuard guard;
         if (SDL_GL_LoadLibrary(nullptr) != 0) {
             snprintf(error_, sizeof(error_), "%s", SDL_GetError());
+            return false;
+        }
+        if (guard.refused()) {
+            SDL_GL_UnloadLibrary();
+            snprintf(error_, sizeof(error_), "%s", guard.description());
             return false;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         return true;
+    }
     }
     return false;
 }
