@@ -8,6 +8,7 @@
 
 #include "core/VylDeviceInfo.h"
 #include "core/VylPropertyDictionary.h"
+#include "core/VylTypeId.h"
 #include "graphics3d/VylCamera3D.h"
 #include "math/VylValueArith.h"
 
@@ -63,7 +64,7 @@ void VylCamera::init(uint16_t flags)
 
 int32_t VylCamera::typeId() const
 {
-    return 3;
+    return VylTypeId::Camera;
 }
 
 bool VylCamera::is3D()

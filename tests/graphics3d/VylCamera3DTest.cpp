@@ -9,6 +9,7 @@
 #include "core/VylDeviceInfo.h"
 #include "core/VylMessageIds.h"
 #include "core/VylObject.h"
+#include "core/VylTypeId.h"
 #include "graphics3d/VylCamera3D.h"
 #include "core/VylUpdater.h"
 #include "math/VylMatrixStack.h"
@@ -595,7 +596,7 @@ TEST(VylCamera3D, FeaturesComeAndGo)
 {
     VylRef<VylCamera3D> camera(new VylCamera3D());
     EXPECT_TRUE(camera->is3D());
-    EXPECT_EQ(camera->typeId(), 3);
+    EXPECT_EQ(camera->typeId(), VylTypeId::Camera);
     EXPECT_EQ(camera->projectionFrustum(), nullptr);
     EXPECT_EQ(camera->target(), nullptr);
     EXPECT_EQ(camera->animationsFinished(), 1);
