@@ -83,6 +83,13 @@ public:
     static std::string helpText();
 
 private:
+    struct Option;
+    struct OptionValue;
+    // The command-line options in the order of the help, "-help" first.
+    static const std::vector<Option>& options();
+    // Null for a name no option has.
+    static const Option* findOption(const std::string& lowerName);
+
     void setFlag(int8_t& flag, bool on);
     void storeIfDifferent(int8_t& field, int64_t value, int32_t maximum);
     // Clamps to 0..maximum first; only a change of the stored value marks
