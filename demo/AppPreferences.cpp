@@ -197,7 +197,8 @@ void AppPreferences::setSoundMode(int32_t mode)
 
 void AppPreferences::setLanguage(const char* code)
 {
-    if (!code || (hasLanguage_ && language_ == code)) {
+    // An empty code names no string tables, and the file leaves it out.
+    if (!code || !code[0] || (hasLanguage_ && language_ == code)) {
         return;
     }
     hasLanguage_ = true;
@@ -211,7 +212,8 @@ int32_t AppPreferences::setLastVersion(const char* version)
         hasLastVersion_ = true;
         lastVersion_ = "0.0.0";
     }
-    if (!version || lastVersion_ == version) {
+    // An empty text is left out of the file, as an empty language is.
+    if (!version || !version[0] || lastVersion_ == version) {
         return 0;
     }
     lastVersion_ = version;

@@ -45,11 +45,11 @@ public:
     int32_t soundMode() const { return soundMode_; }
     void setSoundMode(int32_t mode);
 
-    // Null before the first set; a null text is ignored.
+    // Null before the first set; a null or empty text is ignored.
     const char* language() const { return hasLanguage_ ? language_.c_str() : nullptr; }
     void setLanguage(const char* code);
     const char* lastVersion() const { return hasLastVersion_ ? lastVersion_.c_str() : nullptr; }
-    // 1 when the text changed.
+    // 1 when the text changed; a null or empty text is ignored.
     int32_t setLastVersion(const char* version);
     bool isFirstStart() const { return firstStart_ != 0; }
     void setFirstStart(int32_t firstStart);

@@ -289,6 +289,20 @@ TEST_F(AppPreferencesTest, SavedSettingsComeBackTheSame)
     EXPECT_EQ(saved("screen_mode_id"), "4294967295");
 }
 
+// Empty texts are never saved, so taking them would make the next run read
+// other settings than this one used; an empty language names no string
+// tables either.
+TEST_F(AppPreferencesTest, EmptyTextsKeepTheLanguageAndVersion)
+{
+    writeSaved(fileName, "\"language_code\":\"\",\"last_app_version\":\"\"");
+    VylRef<AppPreferences> prefs(new AppPreferences("ENVARC:vylane_morvandyle.vpf"));
+    EXPECT_STREQ(prefs->language(), "en");
+    EXPECT_STREQ(prefs->lastVersion(), "2.1.0");
+    EXPECT_EQ(prefs->setLastVersion(""), 0);
+    EXPECT_EQ(run({"-language", ""}), 0);
+    EXPECT_EQ(saved("language_code"), "\"en\"");
+}
+
 TEST_F(AppPreferencesTest, SettersChangeAndMarkOnlyOnADifference)
 {
     VylRef<AppPreferences> prefs(new AppPreferences("ENVARC:none.vpf"));
