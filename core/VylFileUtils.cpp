@@ -355,13 +355,19 @@ int32_t readDelimited(FILE* stream, int start, int end, char* buffer, int32_t ca
     if (c == EOF) {
         return -2;
     }
-    // A full buffer still succeeds when the end character comes next.
+    // A full buffer ends the copy before another byte is taken from the
+    // stream, so the caller can go on reading where the copy stopped.
     int32_t length = 0;
-    while ((c = fgetc(stream)) != EOF && c != static_cast<unsigned char>(end) && length < capacity - 1) {
+    int32_t result = -2;
+    while (length < capacity - 1 && (c = fgetc(stream)) != EOF) {
+        if (c == static_cast<unsigned char>(end)) {
+            result = 0;
+            break;
+        }
         buffer[length++] = static_cast<char>(c);
     }
     buffer[length] = '\0';
-    return c == static_cast<unsigned char>(end) ? 0 : -2;
+    return result;
 }
 
 int32_t readInt16Array(FILE* stream, int16_t* values, int32_t count, int32_t order)

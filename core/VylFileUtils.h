@@ -99,9 +99,9 @@ int32_t loadStringU16(const char* path, VylStringU16** string, int32_t order);
 
 // Skips up to and including the first `start` character, then copies up to
 // the `end` character (not stored); the buffer is always terminated. 0 when
-// `end` was met; -2 at the end of the stream or when `capacity` - 1
-// characters were copied first; -1 for a null stream or buffer or a
-// capacity below 1.
+// `end` was met; -2 at the end of the stream or once `capacity` - 1
+// characters were copied (no byte past them is taken from the stream); -1
+// for a null stream or buffer or a capacity below 1.
 int32_t readDelimited(FILE* stream, int start, int end, char* buffer, int32_t capacity);
 
 // Arrays in a byte order: the number of elements read or written; -1 for a

@@ -69,7 +69,16 @@ int32_t VylListenerManager::contains(VylObject* object)
 
 int32_t VylListenerManager::indexOf(VylObject* object)
 {
-    return find(object);
+    // A position is asked for, so no slot is dropped here.
+    if (!object) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (VylWeakRef::target(slots_[i]) == object) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
 }
 
 VylObject* VylListenerManager::listenerAt(int32_t index) const

@@ -21,7 +21,8 @@ public:
     // `erase`. 0 otherwise.
     int32_t remove(VylObject* object, bool erase);
     int32_t contains(VylObject* object);
-    // The slot's position counting every slot; -1 for null or not listed.
+    // The slot's position counting every slot, dead ones included (none is
+    // dropped); -1 for null or not listed.
     int32_t indexOf(VylObject* object);
     // The live object of a slot; null out of range, or for an empty or dead slot.
     VylObject* listenerAt(int32_t index) const;

@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "core/VylTypeId.h"
+#include "core/VylUpdateResult.h"
+
 VylObject::~VylObject()
 {
     if (weakRef_) {
@@ -13,7 +16,7 @@ VylObject::~VylObject()
 
 int32_t VylObject::update(VylObject*, double)
 {
-    return 1;
+    return VylUpdateResult::GoOn;
 }
 
 void VylObject::handleMessage(VylObject*, uint16_t, uint32_t, void*)
@@ -22,7 +25,7 @@ void VylObject::handleMessage(VylObject*, uint16_t, uint32_t, void*)
 
 int32_t VylObject::typeId() const
 {
-    return 0;
+    return VylTypeId::Plain;
 }
 
 const char* VylObject::description() const

@@ -1,5 +1,7 @@
 #include "core/VylObjectUpdateManager.h"
 
+#include "core/VylUpdateResult.h"
+
 VylObjectUpdateManager::~VylObjectUpdateManager()
 {
     // Each list is taken over before its objects are released, so a
@@ -101,7 +103,7 @@ int32_t VylObjectUpdateManager::update(VylObject* owner, double dt)
     uint32_t i = 0;
     while (i < active_.count()) {
         VylObject* object = active_[i];
-        if (object->update(owner, dt) == 2) {
+        if (object->update(owner, dt) == VylUpdateResult::Finished) {
             // The entry that moves into this place is updated next.
             active_.removeAt(i);
             VylObject::releaseObject(object);
@@ -109,5 +111,5 @@ int32_t VylObjectUpdateManager::update(VylObject* owner, double dt)
             ++i;
         }
     }
-    return 1;
+    return VylUpdateResult::GoOn;
 }

@@ -1,11 +1,12 @@
 #include "core/VylObjectUpdateManager.h"
+#include "core/VylTypeId.h"
 #include "core/VylUpdater.h"
 
 namespace {
 
 VylUpdater* asUpdater(VylObject* object)
 {
-    return object && object->typeId() == 1 ? static_cast<VylUpdater*>(object) : nullptr;
+    return object && object->typeId() == VylTypeId::Updater ? static_cast<VylUpdater*>(object) : nullptr;
 }
 
 bool hasLiveTarget(const VylUpdater* updater)

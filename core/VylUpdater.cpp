@@ -3,6 +3,8 @@
 #include <new>
 
 #include "core/VylObjectUpdateManager.h"
+#include "core/VylTypeId.h"
+#include "core/VylUpdateResult.h"
 
 VylUpdater::VylUpdater() = default;
 
@@ -34,7 +36,7 @@ VylUpdater::~VylUpdater()
 
 int32_t VylUpdater::typeId() const
 {
-    return 1;
+    return VylTypeId::Updater;
 }
 
 int8_t VylUpdater::advance(float)
@@ -234,19 +236,19 @@ int32_t VylUpdater::update(VylObject*, double dt)
     if (!targets_.isEmpty()) {
         pruneTargets();
         if (targets_.isEmpty()) {
-            return 2;
+            return VylUpdateResult::Finished;
         }
     }
     const int8_t code = advance(static_cast<float>(speed_ * dt));
     if (code <= 0) {
-        return 1;
+        return VylUpdateResult::GoOn;
     }
     deliverValue();
     if (code == VylStep::Finished) {
         complete();
-        return 2;
+        return VylUpdateResult::Finished;
     }
-    return 1;
+    return VylUpdateResult::GoOn;
 }
 
 VylUpdater* VylUpdater::handOver(VylUpdater* updater, VylObjectUpdateManager* manager)

@@ -217,7 +217,8 @@ void splitSeconds(double time, uint32_t* minutes, uint8_t* seconds, uint16_t* mi
     double fraction = 0.0;
     if (time > 0.0) {
         whole = std::trunc(time);
-        fraction = time - whole;
+        // Infinity less itself is NaN; a saturated time has no fraction left.
+        fraction = std::isfinite(time) ? time - whole : 0.0;
         if (whole > 4294967295.0) {
             whole = 4294967295.0;
         }

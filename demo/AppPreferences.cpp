@@ -197,7 +197,8 @@ void AppPreferences::setSoundMode(int32_t mode)
 
 void AppPreferences::setLanguage(const char* code)
 {
-    if (!code || (hasLanguage_ && language_ == code)) {
+    // An empty code names no string tables, and the file leaves it out.
+    if (!code || !code[0] || (hasLanguage_ && language_ == code)) {
         return;
     }
     hasLanguage_ = true;
@@ -211,7 +212,8 @@ int32_t AppPreferences::setLastVersion(const char* version)
         hasLastVersion_ = true;
         lastVersion_ = "0.0.0";
     }
-    if (!version || lastVersion_ == version) {
+    // An empty text is left out of the file, as an empty language is.
+    if (!version || !version[0] || lastVersion_ == version) {
         return 0;
     }
     lastVersion_ = version;
@@ -390,27 +392,39 @@ int32_t AppPreferences::fromJSON(const cJSON* document)
     if (item) {
         setFirstStart(cJSON_IsTrue(item) ? 1 : 0);
     }
-    for (const char* key : {"window_size", "screen_size"}) {
-        item = cJSON_GetObjectItem(p, key);
+    struct SizeKey {
+        const char* key;
+        void (AppPreferences::*setWidth)(uint32_t);
+        void (AppPreferences::*setHeight)(uint32_t);
+    } sizes[] = {
+        {"window_size", &AppPreferences::setWindowWidth, &AppPreferences::setWindowHeight},
+        {"screen_size", &AppPreferences::setScreenWidth, &AppPreferences::setScreenHeight},
+    };
+    for (const SizeKey& size : sizes) {
+        item = cJSON_GetObjectItem(p, size.key);
         if (!cJSON_IsArray(item)) {
             continue;
         }
-        const bool window = key[1] == 'i';
         const cJSON* w = cJSON_GetArrayItem(item, 0);
         const cJSON* h = cJSON_GetArrayItem(item, 1);
         if (cJSON_IsNumber(w) && validSize(numberValue(w))) {
-            window ? setWindowWidth(uint32_t(numberValue(w))) : setScreenWidth(uint32_t(numberValue(w)));
+            (this->*size.setWidth)(uint32_t(numberValue(w)));
         }
         if (cJSON_IsNumber(h) && validSize(numberValue(h))) {
-            window ? setWindowHeight(uint32_t(numberValue(h))) : setScreenHeight(uint32_t(numberValue(h)));
+            (this->*size.setHeight)(uint32_t(numberValue(h)));
         }
     }
     item = cJSON_GetObjectItem(p, "screen_depth");
     if (cJSON_IsNumber(item) && validDepth(numberValue(item))) {
         setScreenDepth(uint8_t(numberValue(item)));
     }
+    item = cJSON_GetObjectItem(p, "screen_mode_id");
     uint32_t modeId = 0;
-    if (VylParseUtils::readUint32(cJSON_GetObjectItem(p, "screen_mode_id"), &modeId) == 0) {
+    if (cJSON_IsNumber(item) && item->valuedouble < 0.0) {
+        // An id written signed is its 32-bit pattern: -1 is none, as
+        // "-screenmodeid -1" gives.
+        setScreenModeId(uint32_t(numberValue(item)));
+    } else if (VylParseUtils::readUint32(item, &modeId) == 0) {
         setScreenModeId(modeId);
     }
     struct FlagKey {
@@ -454,6 +468,89 @@ void AppPreferences::loadConfig(const std::string& path)
     }
 }
 
+// One command-line option: its names (matched in lower case), whether a
+// value follows it, what it does, and its line in the help.
+struct AppPreferences::Option {
+    const char* names[3];
+    bool takesValue;
+    void (*apply)(AppPreferences& prefs, const OptionValue& value);
+    const char* help;
+};
+
+// The value after an option, as text and as a number, and the sizes the
+// options leave to be applied after the pass.
+struct AppPreferences::OptionValue {
+    std::string text;
+    int64_t number = 0;
+    int64_t* width = nullptr;
+    int64_t* height = nullptr;
+};
+
+const std::vector<AppPreferences::Option>& AppPreferences::options()
+{
+    using Value = OptionValue;
+    static const std::vector<Option> table = {
+        {{"-help", "-h", "?"}, false, nullptr, "-help, -h - this help"},
+        // Read in a pass of its own before the others.
+        {{"-config"}, true, nullptr, "-config <preferences_file_path> - load preferences file from specified filepath"},
+        {{"-width"}, true, [](AppPreferences&, const Value& v) { *v.width = v.number; },
+         "-width <value> - width of screen or window"},
+        {{"-height"}, true, [](AppPreferences&, const Value& v) { *v.height = v.number; },
+         "-height <value> - height of screen or window"},
+        {{"-depth"}, true,
+         [](AppPreferences& p, const Value& v) {
+             if (validDepth(v.number) && v.number != p.screenMode_.depth()) {
+                 p.setScreenDepth(uint8_t(v.number));
+             }
+         },
+         "-depth <value> - depth of screen"},
+        {{"-screenmodeid"}, true, [](AppPreferences& p, const Value& v) { p.setScreenModeId(uint32_t(v.number)); },
+         "-screenmodeid <value> - screen mode id"},
+        {{"-fullscreen", "-screen"}, false, [](AppPreferences& p, const Value&) { p.setFullscreen(true); },
+         "-fullscreen, -screen - start application on fullscreen"},
+        {{"-window"}, false, [](AppPreferences& p, const Value&) { p.setFullscreen(false); },
+         "-window - start application on window"},
+        {{"-language"}, true, [](AppPreferences& p, const Value& v) { p.setLanguage(v.text.c_str()); },
+         "-language <language_symbol> - set text language (e.g.: en, pl)"},
+        {{"-sfxvolume"}, true,
+         [](AppPreferences& p, const Value& v) { p.storeIfDifferent(p.sfxVolume_, v.number, 100); },
+         "-sfxvolume <value> - volume level of sound effects (value from 0 to 100)"},
+        {{"-musicvolume"}, true,
+         [](AppPreferences& p, const Value& v) { p.storeIfDifferent(p.musicVolume_, v.number, 100); },
+         "-musicvolume <value> - volume level of music (value from 0 to 100)"},
+        {{"-sound"}, true, [](AppPreferences& p, const Value& v) { p.storeIfDifferent(p.soundMode_, v.number, 2); },
+         "-sound <value> - 0 = disabled, 1 = play from memory, 2 = stream from a file"},
+        {{"-launcher"}, true,
+         [](AppPreferences& p, const Value& v) {
+             if (v.number != p.launcher_) {
+                 p.launcher_ = v.number != 0 ? 1 : 0;
+                 p.markModified();
+             }
+         },
+         "-launcher <value> - 0 = disable, 1 = enable lanuncher with the application options"},
+        {{"-noloopedendscroller", "-noloop"}, false,
+         [](AppPreferences& p, const Value&) { p.setLoopedEndScroller(false); },
+         "-noloopedendscroller, -noloop - disable looped endscroller"},
+        {{"-fps", "-fpscounter"}, false, [](AppPreferences& p, const Value&) { p.setFpsCounterEnabled(true); },
+         "-fps, -fpscounter - enable counter of frames per second"},
+        {{"-report"}, false, [](AppPreferences& p, const Value&) { p.setReportEnabled(true); },
+         "-report - enable report at the end of demo"},
+    };
+    return table;
+}
+
+const AppPreferences::Option* AppPreferences::findOption(const std::string& lowerName)
+{
+    for (const Option& option : options()) {
+        for (const char* name : option.names) {
+            if (name && lowerName == name) {
+                return &option;
+            }
+        }
+    }
+    return nullptr;
+}
+
 int32_t AppPreferences::parseArguments(const std::vector<std::string>* arguments)
 {
     if (!arguments || arguments->empty()) {
@@ -464,8 +561,9 @@ int32_t AppPreferences::parseArguments(const std::vector<std::string>* arguments
     for (const std::string& a : args) {
         lower.push_back(VylUtils::toLower(a));
     }
+    const Option& help = options().front();
     for (const std::string& a : lower) {
-        if (a == "-help" || a == "-h" || a == "?") {
+        if (findOption(a) == &help) {
             fputs(helpText().c_str(), stdout);
             fflush(stdout);
             return 1;
@@ -481,52 +579,22 @@ int32_t AppPreferences::parseArguments(const std::vector<std::string>* arguments
     int64_t width = 0;
     int64_t height = 0;
     for (size_t i = 0; i < lower.size(); ++i) {
-        const std::string& option = lower[i];
-        const bool takesValue = option == "-width" || option == "-height" || option == "-depth" ||
-                                option == "-screenmodeid" || option == "-language" || option == "-sfxvolume" ||
-                                option == "-musicvolume" || option == "-sound" || option == "-launcher" ||
-                                option == "-config";
-        if (takesValue && i + 1 >= lower.size()) {
-            break;
+        const Option* option = findOption(lower[i]);
+        if (!option) {
+            continue;
         }
-        const std::string value = takesValue ? args[i + 1] : std::string();
-        const int64_t number = takesValue ? optionValue(value) : 0;
-        if (takesValue) {
-            ++i;
+        OptionValue value;
+        value.width = &width;
+        value.height = &height;
+        if (option->takesValue) {
+            if (i + 1 >= lower.size()) {
+                break;
+            }
+            value.text = args[++i];
+            value.number = optionValue(value.text);
         }
-        if (option == "-width") {
-            width = number;
-        } else if (option == "-height") {
-            height = number;
-        } else if (option == "-depth") {
-            if (validDepth(number) && number != screenMode_.depth()) {
-                setScreenDepth(uint8_t(number));
-            }
-        } else if (option == "-screenmodeid") {
-            setScreenModeId(uint32_t(number));
-        } else if (option == "-fullscreen" || option == "-screen") {
-            setFullscreen(true);
-        } else if (option == "-window") {
-            setFullscreen(false);
-        } else if (option == "-language") {
-            setLanguage(value.c_str());
-        } else if (option == "-sfxvolume") {
-            storeIfDifferent(sfxVolume_, number, 100);
-        } else if (option == "-musicvolume") {
-            storeIfDifferent(musicVolume_, number, 100);
-        } else if (option == "-sound") {
-            storeIfDifferent(soundMode_, number, 2);
-        } else if (option == "-launcher") {
-            if (number != launcher_) {
-                launcher_ = number != 0 ? 1 : 0;
-                markModified();
-            }
-        } else if (option == "-noloopedendscroller" || option == "-noloop") {
-            setLoopedEndScroller(false);
-        } else if (option == "-fps" || option == "-fpscounter") {
-            setFpsCounterEnabled(true);
-        } else if (option == "-report") {
-            setReportEnabled(true);
+        if (option->apply) {
+            option->apply(*this, value);
         }
     }
     if (validSize(width)) {
@@ -545,37 +613,9 @@ std::string AppPreferences::helpText()
              VylUtils::appVersion(true).c_str(), "Copyright (C) 2023 the Morvandyle and Vylane Engine developers",
              "morvandyle@example.invalid", "https://morvandyle.example.invalid/");
     std::string text = banner;
-    static const char* const lines[] = {
-        "Application parameters: ",
-        "-help, -h - this help",
-        "-config <preferences_file_path> - load preferences file from specified filepath",
-        "-width <value> - width of screen or window",
-        "-height <value> - height of screen or window",
-        "-depth <value> - depth of screen",
-        "-screenmodeid <value> - screen mode id",
-        "-fullscreen, -screen - start application on fullscreen",
-        "-window - start application on window",
-        "-language <language_symbol> - set text language (e.g.: en, pl)",
-    };
-    for (const char* line : lines) {
-        text += line;
-        text += "\n";
-    }
-    char volume[160];
-    snprintf(volume, sizeof(volume), "-sfxvolume <value> - volume level of sound effects (value from %d to %d)\n", 0,
-             100);
-    text += volume;
-    snprintf(volume, sizeof(volume), "-musicvolume <value> - volume level of music (value from %d to %d)\n", 0, 100);
-    text += volume;
-    static const char* const more[] = {
-        "-sound <value> - 0 = disabled, 1 = play from memory, 2 = stream from a file",
-        "-launcher <value> - 0 = disable, 1 = enable lanuncher with the application options",
-        "-noloopedendscroller, -noloop - disable looped endscroller",
-        "-fps, -fpscounter - enable counter of frames per second",
-        "-report - enable report at the end of demo",
-    };
-    for (const char* line : more) {
-        text += line;
+    text += "Application parameters: \n";
+    for (const Option& option : options()) {
+        text += option.help;
         text += "\n";
     }
     text += "\n";

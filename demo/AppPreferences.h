@@ -45,11 +45,11 @@ public:
     int32_t soundMode() const { return soundMode_; }
     void setSoundMode(int32_t mode);
 
-    // Null before the first set; a null text is ignored.
+    // Null before the first set; a null or empty text is ignored.
     const char* language() const { return hasLanguage_ ? language_.c_str() : nullptr; }
     void setLanguage(const char* code);
     const char* lastVersion() const { return hasLastVersion_ ? lastVersion_.c_str() : nullptr; }
-    // 1 when the text changed.
+    // 1 when the text changed; a null or empty text is ignored.
     int32_t setLastVersion(const char* version);
     bool isFirstStart() const { return firstStart_ != 0; }
     void setFirstStart(int32_t firstStart);
@@ -83,6 +83,13 @@ public:
     static std::string helpText();
 
 private:
+    struct Option;
+    struct OptionValue;
+    // The command-line options in the order of the help, "-help" first.
+    static const std::vector<Option>& options();
+    // Null for a name no option has.
+    static const Option* findOption(const std::string& lowerName);
+
     void setFlag(int8_t& flag, bool on);
     void storeIfDifferent(int8_t& field, int64_t value, int32_t maximum);
     // Clamps to 0..maximum first; only a change of the stored value marks

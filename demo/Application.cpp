@@ -33,7 +33,9 @@ int32_t Application::keyDown(VylKeyState* key)
     if (VylApplication::keyDown(key) != 0) {
         return 1;
     }
-    if (key->code() == 27 || key->code() == 13) {
+    // Only a press ends the show: the repeats of Return held down since the
+    // launcher started it would end it at once.
+    if ((key->code() == 27 || key->code() == 13) && !key->isRepeat()) {
         requestState(QuitProgram, LeaveOldState);
         return 1;
     }

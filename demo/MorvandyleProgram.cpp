@@ -87,7 +87,7 @@ int MorvandyleProgram::run(int argc, const char* const* argv)
     VylPlatform::setDelegate(&program);
     VylPlatform::collectArguments(argc, argv, 1);
     const int32_t result = VylPlatform::init();
-    if (result == 0) {
+    if (result == VylPlatform::Ready) {
         VylPlatform::runLoop();
     } else if (result < 0) {
         fprintf(stderr, "morvandyle: %s\n", VylPlatform::startupError());

@@ -8,6 +8,7 @@
 
 #include "core/VylDeviceInfo.h"
 #include "core/VylPropertyDictionary.h"
+#include "core/VylTypeId.h"
 #include "graphics3d/VylCamera3D.h"
 #include "math/VylValueArith.h"
 
@@ -63,7 +64,7 @@ void VylCamera::init(uint16_t flags)
 
 int32_t VylCamera::typeId() const
 {
-    return 3;
+    return VylTypeId::Camera;
 }
 
 bool VylCamera::is3D()
@@ -85,6 +86,7 @@ void VylCamera::setViewport(float x, float y, float width, float height)
     viewport_ = VylRect2F(x, y, width, height);
     diagonal_ = -1.0f;
     updateAspect();
+    viewportSizeChanged();
 }
 
 void VylCamera::setSize(float width, float height)
@@ -96,6 +98,7 @@ void VylCamera::setSize(float width, float height)
     viewport_.setHeight(height);
     diagonal_ = -1.0f;
     updateAspect();
+    viewportSizeChanged();
 }
 
 void VylCamera::setViewportOrigin(float x, float y)

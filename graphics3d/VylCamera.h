@@ -198,6 +198,9 @@ protected:
     // glViewport of the viewport, counted from the bottom of the device
     // screen as the GL counts rows; each value truncated and saturated.
     void applyViewport() const;
+    // After the viewport's size changed (its aspect is already new): what
+    // derives from the size follows it.
+    virtual void viewportSizeChanged() {}
 
     VylRect2F viewport_;
     float diagonal_ = 0.0f;

@@ -133,6 +133,13 @@ void VylCamera3D::updateOtherFov()
     fovOther_ = static_cast<float>(2.0 * std::atan(halfTan * longer / shorter) * kRadiansToDegrees);
 }
 
+void VylCamera3D::viewportSizeChanged()
+{
+    updateOtherFov();
+    viewChanged();
+    projectionChanged();
+}
+
 void VylCamera3D::handleMessage(VylObject*, uint16_t message, uint32_t, void* data)
 {
     if (!data) {

@@ -123,6 +123,11 @@ public:
     VylPoint3FTrans* positionSource() const { return positionSource_; }
     VylPoint3FTrans* rotationSource() const { return rotationSource_; }
 
+protected:
+    // The other field of view and both frustums depend on the aspect, so a
+    // resize or a switch to full screen culls with the new one.
+    void viewportSizeChanged() override;
+
 private:
     void init(uint16_t flags);
     // Advances a source or sets its time (by fraction or not) and hands a

@@ -94,11 +94,12 @@ bool lineTouchesSphere(const VylSegment3F* segment, const VylSphereF* sphere)
 
 bool segmentTouchesSphere(const VylSegment3F* segment, const VylSphereF* sphere)
 {
-    float t = 0.0f;
-    if (!usable(segment, sphere) ||
-        !nearestParameter(*segment->start(), *segment->end(), *sphere->center(), &t)) {
+    if (!usable(segment, sphere)) {
         return false;
     }
+    // Equal ends have no parameter; they name one point, the end itself.
+    float t = 1.0f;
+    nearestParameter(*segment->start(), *segment->end(), *sphere->center(), &t);
     if (t < 0.0f) {
         t = 0.0f;
     } else if (!(t <= 1.0f)) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "ui/VylMargins4F.h"
+#include "math/VylMargins4F.h"
 
 VylRect2F::VylRect2F(const VylRect2F* other)
 {

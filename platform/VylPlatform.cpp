@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/VylApplication.h"
 #include "core/VylDeviceInfo.h"
@@ -26,13 +27,32 @@ State& state()
     return s;
 }
 
+void State::reset()
+{
+    State fresh;
+    fresh.delegate = delegate;
+    fresh.arguments = std::move(arguments);
+    *this = std::move(fresh);
+}
+
 }  // namespace detail
 
 namespace {
 
-const host::Library libraryOrder[detail::LibraryCount] = {
-    host::Library::Display, host::Library::Events, host::Library::Utility, host::Library::Requesters,
-    host::Library::GL,
+// The libraries in the order they open, each with the code and the line a
+// failure to open it ends start-up with.
+struct LibraryStart {
+    host::Library library;
+    StartupResult failure;
+    const char* what;
+};
+
+const LibraryStart libraryStarts[detail::LibraryCount] = {
+    {host::Library::Display, NoDisplay, "cannot open the display"},
+    {host::Library::Events, NoEventSource, "cannot open the event source"},
+    {host::Library::Utility, NoUtilities, "cannot open the utilities"},
+    {host::Library::Requesters, NoRequesters, "cannot open the requesters"},
+    {host::Library::GL, NoGLLibrary, "cannot open the OpenGL library"},
 };
 
 void failStartup(const char* what, const char* why)
@@ -84,32 +104,14 @@ int32_t init()
     std::setlocale(LC_ALL, "C");
 
     detail::State& s = state();
-    s.glContext = false;
-    s.glBinding = 0;
-    s.screen = nullptr;
-    s.window = nullptr;
-    s.coverWindow = false;
-    s.application = nullptr;
-    for (bool& open : s.libraryOpen) {
-        open = false;
-    }
-    s.screenMode.reset();
-    s.displayTogglePending = 0;
-    s.running = 0;
-    s.resizePending = 1;
-    s.windowPosition.set(detail::Unset, detail::Unset);
-    s.windowSize.set(detail::Unset, detail::Unset);
-    s.startupError[0] = '\0';
+    s.reset();
     VylPointerInput::setCursorHook(setPointerHidden);
 
-    static const char* const libraryNames[detail::LibraryCount] = {
-        "cannot open the display", "cannot open the event source", "cannot open the utilities",
-        "cannot open the requesters", "cannot open the OpenGL library",
-    };
     for (int i = 0; i < detail::LibraryCount; ++i) {
-        if (!host::libraries().open(libraryOrder[i])) {
-            failStartup(libraryNames[i], host::libraries().lastError());
-            return -(i + 1);
+        const LibraryStart& start = libraryStarts[i];
+        if (!host::libraries().open(start.library)) {
+            failStartup(start.what, host::libraries().lastError());
+            return start.failure;
         }
         s.libraryOpen[i] = true;
     }
@@ -120,7 +122,7 @@ int32_t init()
     if (s.delegate) {
         s.delegate->createPreferences();
         if (s.delegate->parseArguments(s.arguments) == 1) {
-            return 1;
+            return ArgumentsHandled;
         }
     }
 
@@ -140,11 +142,11 @@ int32_t init()
 
     if (openFrameTimer() != 0) {
         failStartup("cannot open the frame timer", nullptr);
-        return -6;
+        return NoFrameTimer;
     }
     s.frameStart = host::clock().now();
     startFrameTimer(s.frameInterval);
-    return 0;
+    return Ready;
 }
 
 void fillDeviceInfo()
@@ -248,7 +250,7 @@ void shutdown()
     closeDisplay();
     for (int i = detail::LibraryCount - 1; i >= 0; --i) {
         if (s.libraryOpen[i]) {
-            host::libraries().close(libraryOrder[i]);
+            host::libraries().close(libraryStarts[i].library);
             s.libraryOpen[i] = false;
         }
     }

@@ -26,8 +26,20 @@ struct WindowSpec;
 // and free functions; everything runs on the main thread.
 namespace VylPlatform {
 
-// Start-up results beyond the libraries' -1 to -5 and the timer's -6.
-constexpr int32_t NoGLContext = -7;
+// What `init` answers: ready, the arguments were handled (help) and the
+// program ends, or the start-up failure: a library that did not open, no
+// frame timer, no GL context.
+enum StartupResult : int32_t {
+    Ready = 0,
+    ArgumentsHandled = 1,
+    NoDisplay = -1,
+    NoEventSource = -2,
+    NoUtilities = -3,
+    NoRequesters = -4,
+    NoGLLibrary = -5,
+    NoFrameTimer = -6,
+    NoGLContext = -7,
+};
 
 // Application ids.
 constexpr uint16_t LauncherId = 1;
@@ -37,8 +49,7 @@ constexpr uint16_t DemoId = 2;
 void setDelegate(VylPlatformDelegate* delegate);
 void collectArguments(int argc, const char* const* argv, int first);
 const std::vector<std::string>& arguments();
-// 0 ready; 1 the arguments were handled (help) and the program ends; -1 to
-// -5 a library did not open, -6 no frame timer, -7 no GL context.
+// A `StartupResult`.
 int32_t init();
 // Why start-up failed, as one line.
 const char* startupError();

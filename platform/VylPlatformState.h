@@ -26,6 +26,10 @@ constexpr int32_t Unset = INT32_MIN;
 constexpr int LibraryCount = 5;
 
 struct State {
+    // Back to the values below, as start-up begins; the delegate and the
+    // arguments are handed over before it and stay.
+    void reset();
+
     VylPlatformDelegate* delegate = nullptr;
     std::vector<std::string> arguments;
     VylApplication* application = nullptr;

@@ -7,7 +7,7 @@
 #include "math/VylPoint2F.h"
 #include "math/VylRect2F.h"
 #include "math/VylSize2F.h"
-#include "ui/VylMargins4F.h"
+#include "math/VylMargins4F.h"
 
 class VylKeyState;
 class VylPointerInput;

@@ -1,7 +1,6 @@
 #include "platform/host/AudioSdl.h"
 
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
 
 #include <new>
 
@@ -9,6 +8,7 @@
 #include "platform/host/AudioMemoryInput.h"
 #include "platform/host/AudioMixer.h"
 #include "platform/host/AudioStreamInput.h"
+#include "platform/host/LibrarySymbol.h"
 #include "platform/host/Paths.h"
 
 namespace host {
@@ -24,16 +24,13 @@ void ignoreAlsaError(const char*, int, const char*, int, const char*, ...)
 
 // ALSA writes its own failures to stderr (a machine without a sound card
 // gets a screenful), and the program prints nothing of its own accord. The
-// handler goes into the library SDL is about to load, which stays loaded.
+// handler goes into the library SDL is about to load.
 void silenceAlsa()
 {
-    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
-    if (alsa) {
-        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
-            set(&ignoreAlsaError);
-        }
+    if (auto set = reinterpret_cast<SetHandler>(librarySymbol("libasound.so.2", "snd_lib_error_set_handler"))) {
+        set(&ignoreAlsaError);
     }
 }
 

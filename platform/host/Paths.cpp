@@ -1,6 +1,5 @@
 #include "platform/host/Paths.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -20,7 +19,6 @@ constexpr const char* kPreferencesFolder = "morvandyle/";
 
 std::string programRootOverride;
 std::string preferencesRootOverride;
-std::atomic<unsigned> temporaryCounter{0};
 
 std::string withSlash(std::string folder)
 {
@@ -66,12 +64,6 @@ bool startsWith(const char* text, const char* prefix)
 bool isReadMode(const char* mode)
 {
     return mode[0] == 'r' && strchr(mode, '+') == nullptr;
-}
-
-// fsync is not offered by every file system; that is no write failure.
-bool syncFile(int fd)
-{
-    return fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
 }
 
 }  // namespace
@@ -206,66 +198,6 @@ bool makeParentFolders(const std::string& hostPath)
     }
     struct stat info;
     return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-WriteResult writeFileAtomically(const char* path, const void* data, size_t size, bool createFolder)
-{
-    if (!path || (!data && size > 0)) {
-        return WriteResult::NotOpened;
-    }
-    std::string target = resolvePath(path);
-    if (target.empty()) {
-        return WriteResult::NotOpened;
-    }
-    // Through a link, the file it names is replaced and the link stays.
-    if (char* real = realpath(target.c_str(), nullptr)) {
-        target = real;
-        free(real);
-    }
-    if (createFolder && !makeParentFolders(target)) {
-        return WriteResult::NotOpened;
-    }
-    struct stat existing;
-    bool exists = stat(target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) {
-        return WriteResult::NotOpened;
-    }
-
-    size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + "." + base + ".tmp-" + std::to_string(getpid()) + "-" +
-                    std::to_string(temporaryCounter.fetch_add(1));
-        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return WriteResult::NotOpened;
-        }
-    }
-    if (fd < 0) {
-        return WriteResult::NotOpened;
-    }
-    if (exists) {
-        fchmod(fd, existing.st_mode & 07777);
-    }
-    FILE* file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        unlink(temporary.c_str());
-        return WriteResult::NotOpened;
-    }
-
-    bool written = size == 0 || fwrite(data, 1, size, file) == size;
-    written = fflush(file) == 0 && written;
-    written = syncFile(fileno(file)) && written;
-    written = fclose(file) == 0 && written;
-    if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return WriteResult::WriteFailed;
-    }
-    return WriteResult::Written;
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/types.h>
 
 // The engine names its files from two roots, "PROGDIR:" (the program's data)
 // and "ENVARC:" (the saved preferences), and keeps them as written; they are
@@ -40,11 +41,20 @@ enum class WriteResult { Written, NotOpened, WriteFailed };
 
 // Replaces the file at `path` with `size` bytes of `data` without ever
 // leaving it half-written: the bytes go to a temporary file in the same
-// folder, every write, the flush and the close are checked, and only then is
-// it renamed over the target. On failure the old file stays as it was and
-// the temporary file is removed. With `createFolder` the target's folder is
-// made first when missing. A target that exists and is not a regular file
-// answers NotOpened.
+// folder (unnamed until it is complete where the file system allows it),
+// every write, the sync and the close are checked, and only then is it
+// renamed over the target, which keeps its permission bits. On failure the
+// old file stays as it was and the temporary file is removed. With
+// `createFolder` the target's folder is made first when missing. NotOpened
+// for a target this process could not open for writing: one that exists and
+// is not a regular file or is write-protected, or a loop of links.
+// Temporary files that saves of the same target by ended processes left
+// behind (a killed save) are removed on the way.
 WriteResult writeFileAtomically(const char* path, const void* data, size_t size, bool createFolder);
+
+// The temporary file a save of `hostTarget` (a resolved path) by process
+// `pid` names with `serial`: in the target's folder, short whatever the
+// target's name.
+std::string temporaryPathFor(const std::string& hostTarget, pid_t pid, unsigned serial);
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 
+#include "platform/host/GLStartGuard.h"
 #include "platform/host/GraphicsContext.h"
 #include "platform/host/SdlWindowSystem.h"
 
@@ -12,12 +13,16 @@ bool SdlGraphicsContext::create()
     if (context_) {
         return true;
     }
+    GLStartGuard guard;
     SDL_Window* anchor = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!anchor) {
         return false;
     }
     SDL_GLContext context = SDL_GL_CreateContext(anchor);
-    if (!context) {
+    if (!context || guard.refused()) {
+        if (context) {
+            SDL_GL_DeleteContext(context);
+        }
         SDL_DestroyWindow(anchor);
         return false;
     }

@@ -412,7 +412,19 @@ void SdlWindowSystem::dispatch(const SDL_Event& event)
     case SDL_KEYUP: {
         SdlWindow* window = windowFor(event.key.windowID);
         const int raw = rawKeyForScancode(event.key.keysym.scancode);
-        if (!window || raw < 0) {
+        if (raw < 0) {
+            return;
+        }
+        // A press of a key already down is a repeat, also when SDL calls it
+        // new. Releases sent for a window that is gone are SDL forgetting the
+        // keys as the focused window closed: the key is still held.
+        const bool repeat = event.key.repeat || (event.type == SDL_KEYDOWN && keysDown_.test(size_t(raw)));
+        if (event.type == SDL_KEYDOWN) {
+            keysDown_.set(size_t(raw));
+        } else if (window) {
+            keysDown_.reset(size_t(raw));
+        }
+        if (!window) {
             return;
         }
         uint16_t qualifier = qualifierFromModifiers(event.key.keysym.mod) |
@@ -420,7 +432,7 @@ void SdlWindowSystem::dispatch(const SDL_Event& event)
         if (isKeypadScancode(event.key.keysym.scancode)) {
             qualifier |= QualNumericPad;
         }
-        if (event.key.repeat) {
+        if (repeat) {
             qualifier |= QualRepeat;
         }
         const uint16_t code = uint16_t(raw) | (event.type == SDL_KEYUP ? RawKeyUp : 0);

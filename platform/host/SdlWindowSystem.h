@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <deque>
 #include <string>
 #include <vector>
@@ -76,6 +77,9 @@ private:
 
     std::vector<Mode> modes_;
     std::vector<SdlWindow*> windows_;
+    // Raw keys held down, whichever window they went to: SDL's own repeat
+    // flag is lost when the focused window is replaced.
+    std::bitset<128> keysDown_;
 };
 
 }  // namespace host

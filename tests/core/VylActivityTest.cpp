@@ -8,6 +8,7 @@
 #include "core/VylActivity.h"
 #include "core/VylDeviceInfo.h"
 #include "core/VylObjectUpdateManager.h"
+#include "core/VylUpdateResult.h"
 #include "graphics3d/VylCamera.h"
 #include "math/VylColor4F.h"
 #include "support/GLContext.h"
@@ -134,7 +135,7 @@ public:
     {
         lastOwner = owner;
         ++runs;
-        return 1;
+        return VylUpdateResult::GoOn;
     }
     VylObject* lastOwner = nullptr;
     int runs = 0;

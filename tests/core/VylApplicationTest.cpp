@@ -11,6 +11,7 @@
 #include "core/VylKeyState.h"
 #include "core/VylObjectUpdateManager.h"
 #include "core/VylPointerInput.h"
+#include "core/VylUpdateResult.h"
 #include "support/GLContext.h"
 #include "ui/VylUIKit.h"
 #include "ui/VylUIView.h"
@@ -81,7 +82,7 @@ public:
         lastOwner = owner;
         lastDt = dt;
         log_->push_back("app manager");
-        return 1;
+        return VylUpdateResult::GoOn;
     }
     VylObject* lastOwner = nullptr;
     double lastDt = -1.0;

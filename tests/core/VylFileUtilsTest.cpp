@@ -329,14 +329,17 @@ TEST_F(VylFileUtilsFiles, ReadDelimited)
         int32_t capacity;
         int32_t result;
         const char* text;
+        int next;  // the byte the stream gives after the call
     } cases[] = {
-        {"xx<abc>yy", 16, 0, "abc"},
-        {"<>", 16, 0, ""},
-        {"no start", 16, -2, ""},
-        {"<unterminated", 16, -2, "unterminated"},
-        {"<abcdef>", 4, -2, "abc"},
-        {"<abc>", 4, 0, "abc"},
-        {std::string("<a\xFF" "b>", 5), 16, 0, "a\xFF" "b"},
+        {"xx<abc>yy", 16, 0, "abc", 'y'},
+        {"<>", 16, 0, "", EOF},
+        {"no start", 16, -2, "", EOF},
+        {"<unterminated", 16, -2, "unterminated", EOF},
+        {"<abcdef>", 4, -2, "abc", 'd'},
+        // A full buffer stops before the end character, which stays unread.
+        {"<abc>", 4, -2, "abc", '>'},
+        {"<ab>c", 4, 0, "ab", 'c'},
+        {std::string("<a\xFF" "b>", 5), 16, 0, "a\xFF" "b", EOF},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -348,6 +351,7 @@ TEST_F(VylFileUtilsFiles, ReadDelimited)
         memset(buffer, 'Z', sizeof buffer);
         EXPECT_EQ(VylFileUtils::readDelimited(file, '<', '>', buffer, c.capacity), c.result) << name;
         EXPECT_STREQ(buffer, c.text) << name;
+        EXPECT_EQ(fgetc(file), c.next) << name;
         EXPECT_EQ(VylFileUtils::readDelimited(file, '<', '>', nullptr, 4), -1);
         EXPECT_EQ(VylFileUtils::readDelimited(file, '<', '>', buffer, 0), -1);
         fclose(file);

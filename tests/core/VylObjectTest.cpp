@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/VylObject.h"
+#include "core/VylTypeId.h"
+#include "core/VylUpdateResult.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ TEST(VylObject, CountStartsAtOneAndOnlyTheLastReleaseDestroys)
 TEST(VylObject, DefaultsOfTheVirtualOperations)
 {
     VylRef<VylObject> object(new VylObject());
-    EXPECT_EQ(object->update(nullptr, 0.5), 1);
-    EXPECT_EQ(object->typeId(), 0);
+    EXPECT_EQ(object->update(nullptr, 0.5), VylUpdateResult::GoOn);
+    EXPECT_EQ(object->typeId(), VylTypeId::Plain);
     EXPECT_STREQ(object->description(), "");
     object->handleMessage(nullptr, 2, 0, nullptr);
 }

@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "core/VylObjectUpdateManager.h"
+#include "core/VylUpdateResult.h"
 
 namespace {
 
 // Answers a scripted result from update and logs its runs and its death.
 class Ticker : public VylObject {
 public:
-    Ticker(char name, std::string* log, int32_t answer = 1) : name_(name), log_(log), answer_(answer) {}
+    Ticker(char name, std::string* log, int32_t answer = VylUpdateResult::GoOn)
+        : name_(name), log_(log), answer_(answer)
+    {
+    }
     ~Ticker() override { *log_ += '~'; *log_ += name_; }
     int32_t update(VylObject* owner, double dt) override
     {
@@ -35,7 +39,7 @@ class UpdateManager : public ::testing::Test {
 protected:
     ~UpdateManager() override { VylObject::releaseObject(manager); }
 
-    Ticker* make(char name, int32_t answer = 1)
+    Ticker* make(char name, int32_t answer = VylUpdateResult::GoOn)
     {
         Ticker* ticker = new Ticker(name, &log, answer);
         manager->add(ticker, true);
@@ -51,12 +55,12 @@ TEST_F(UpdateManager, FinishedObjectsAreDroppedInTheSamePassAndTheNextMovesUp)
 {
     VylObject owner;
     Ticker* a = make('a');
-    make('b', 2);
-    make('c', 2);
-    make('d', 0);
+    make('b', VylUpdateResult::Finished);
+    make('c', VylUpdateResult::Finished);
+    make('d', VylUpdateResult::DidNotRun);
     ASSERT_EQ(manager->activeCount(), 4u);
 
-    EXPECT_EQ(manager->update(&owner, 0.25), 1);
+    EXPECT_EQ(manager->update(&owner, 0.25), VylUpdateResult::GoOn);
     // b and c are adjacent: both run once and die in the pass, d (answer 0) stays.
     EXPECT_EQ(log, "ab~bc~cd");
     EXPECT_EQ(manager->activeCount(), 2u);
@@ -71,7 +75,7 @@ TEST_F(UpdateManager, FinishedObjectsAreDroppedInTheSamePassAndTheNextMovesUp)
 
 TEST_F(UpdateManager, FinishedObjectHeldElsewhereIsOnlyReleased)
 {
-    Ticker* kept = new Ticker('k', &log, 2);
+    Ticker* kept = new Ticker('k', &log, VylUpdateResult::Finished);
     manager->add(kept, true);
     EXPECT_EQ(kept->refCount(), 2);
     manager->update(nullptr, 0.0);
@@ -149,7 +153,10 @@ TEST_F(UpdateManager, QueuedRemovalDestroysAnObjectOnlyTheManagerHeld)
 // start children do; the queued form is what such code must use.
 class Spawner : public Ticker {
 public:
-    Spawner(std::string* log, VylObjectUpdateManager* manager) : Ticker('s', log, 2), log_(log), manager_(manager) {}
+    Spawner(std::string* log, VylObjectUpdateManager* manager)
+        : Ticker('s', log, VylUpdateResult::Finished), log_(log), manager_(manager)
+    {
+    }
     int32_t update(VylObject* owner, double dt) override
     {
         Ticker* child = new Ticker('n', log_);

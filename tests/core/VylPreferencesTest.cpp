@@ -239,6 +239,26 @@ TEST(VylListenerManager, SlotsAndRemoval)
     EXPECT_EQ(manager->count(), 0);
 }
 
+TEST(VylListenerManager, IndexOfCountsDeadSlotsAndKeepsThem)
+{
+    VylRef<VylListenerManager> manager(new VylListenerManager());
+    VylRef<Listener> first(new Listener());
+    Listener* dying = new Listener();
+    VylRef<Listener> last(new Listener());
+    manager->add(first.get());
+    manager->add(dying);
+    manager->add(last.get());
+    VylObject::releaseObject(dying);
+
+    EXPECT_EQ(manager->indexOf(last.get()), 2);
+    EXPECT_EQ(manager->count(), 3);
+    EXPECT_EQ(manager->listenerAt(1), nullptr);
+    // The searches of add, remove and contains drop the dead slot.
+    EXPECT_EQ(manager->contains(last.get()), 1);
+    EXPECT_EQ(manager->count(), 2);
+    EXPECT_EQ(manager->indexOf(last.get()), 1);
+}
+
 TEST(VylListenerManager, ListenersMayChangeTheListWhileNotified)
 {
     VylListenerManager* manager = new VylListenerManager();

@@ -6,6 +6,8 @@
 #include "core/VylActivity.h"
 #include "core/VylApplication.h"
 #include "core/VylObjectUpdateManager.h"
+#include "core/VylTypeId.h"
+#include "core/VylUpdateResult.h"
 #include "core/VylUpdater.h"
 
 namespace {
@@ -99,10 +101,10 @@ TEST_F(Updater, DeliversToEveryLiveTargetWhileRunning)
     updater->addTarget(b);
     updater->addTarget(a);
     EXPECT_EQ(updater->targetCount(), 2u);
-    EXPECT_EQ(updater->typeId(), 1);
+    EXPECT_EQ(updater->typeId(), VylTypeId::Updater);
 
     for (int frame = 0; frame < 5; ++frame) {
-        EXPECT_EQ(updater->update(nullptr, 0.1), 1);
+        EXPECT_EQ(updater->update(nullptr, 0.1), VylUpdateResult::GoOn);
     }
     // Codes 1, 4 and 5 deliver; 0 and -1 do not.
     EXPECT_EQ(log, "a7/3 b7/3 a7/3 b7/3 a7/3 b7/3 ");
@@ -143,7 +145,7 @@ TEST_F(Updater, EmptySlotsAreErasedAtTheNextUpdate)
     EXPECT_EQ(updater->indexOfTarget(b), 1);
     EXPECT_EQ(updater->indexOfTarget(a), -1);
 
-    EXPECT_EQ(updater->update(nullptr, 0.1), 1);
+    EXPECT_EQ(updater->update(nullptr, 0.1), VylUpdateResult::GoOn);
     EXPECT_EQ(updater->targetCount(), 1u);
     EXPECT_EQ(log, "b7/3 ");
 
@@ -169,7 +171,7 @@ TEST_F(Updater, AllTargetsGoneFinishesSilently)
     VylObject::releaseObject(child);
 
     VylObject::releaseObject(target);
-    EXPECT_EQ(updater->update(nullptr, 0.1), 2);
+    EXPECT_EQ(updater->update(nullptr, 0.1), VylUpdateResult::Finished);
     // Not even advanced: no value, event, callback or child.
     EXPECT_EQ(log, "");
     EXPECT_EQ(activity->updateManager(false), nullptr);
@@ -223,10 +225,10 @@ TEST_F(Updater, WithoutTargetsItRunsEveryFrameAndCallsBack)
     Receiver* owner = receiver('o');
     VylRef<Scripted> timer(new Scripted({1, 1, 6}, nullptr));
     timer->setCallback(owner, static_cast<VylUpdaterCallback>(&Receiver::didFinish));
-    EXPECT_EQ(timer->update(nullptr, 0.1), 1);
-    EXPECT_EQ(timer->update(nullptr, 0.1), 1);
+    EXPECT_EQ(timer->update(nullptr, 0.1), VylUpdateResult::GoOn);
+    EXPECT_EQ(timer->update(nullptr, 0.1), VylUpdateResult::GoOn);
     EXPECT_EQ(log, "");
-    EXPECT_EQ(timer->update(nullptr, 0.1), 2);
+    EXPECT_EQ(timer->update(nullptr, 0.1), VylUpdateResult::Finished);
     EXPECT_EQ(log, "cb ");
 
     // A callback object that died is skipped.
@@ -235,7 +237,7 @@ TEST_F(Updater, WithoutTargetsItRunsEveryFrameAndCallsBack)
     orphan->setCallback(gone, static_cast<VylUpdaterCallback>(&Receiver::didFinish));
     VylObject::releaseObject(gone);
     log.clear();
-    EXPECT_EQ(orphan->update(nullptr, 0.1), 2);
+    EXPECT_EQ(orphan->update(nullptr, 0.1), VylUpdateResult::Finished);
     EXPECT_EQ(log, "");
 }
 
@@ -246,7 +248,7 @@ TEST_F(Updater, ChildrenGoToTheApplicationWithoutACurrentActivity)
     VylRef<Scripted> parent(new Scripted({6}, nullptr));
     parent->addChild(child);
     VylObject::releaseObject(child);
-    EXPECT_EQ(parent->update(nullptr, 0.1), 2);
+    EXPECT_EQ(parent->update(nullptr, 0.1), VylUpdateResult::Finished);
     VylObjectUpdateManager* manager = application->updateManager(false);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->pendingAdditionCount(), 1u);
@@ -262,7 +264,7 @@ TEST_F(Updater, WithNowhereToGoChildrenStayWithTheParent)
     {
         VylRef<Scripted> parent(new Scripted({6}, nullptr));
         parent->addChild(child);
-        EXPECT_EQ(parent->update(nullptr, 0.1), 2);
+        EXPECT_EQ(parent->update(nullptr, 0.1), VylUpdateResult::Finished);
         EXPECT_EQ(child->refCount(), before + 1);
         EXPECT_EQ(VylUpdater::callLater(child), nullptr);
     }

@@ -84,7 +84,25 @@ TEST(VylUtils, SplittingTimes)
     EXPECT_EQ(minutes, 0u);
     EXPECT_EQ(seconds, 0);
     EXPECT_EQ(milliseconds, 0);
-    VylUtils::splitSeconds(1e30, &minutes, &seconds, nullptr);
+
+    // Times beyond the largest whole second saturate; NaN counts as nothing.
+    struct Case {
+        double time;
+        uint32_t minutes;
+        uint8_t seconds;
+        uint16_t milliseconds;
+    } extremes[] = {
+        {1e30, 71582788u, 15, 0},
+        {std::numeric_limits<double>::infinity(), 71582788u, 15, 0},
+        {-std::numeric_limits<double>::infinity(), 0u, 0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0u, 0, 0},
+    };
+    for (const Case& c : extremes) {
+        VylUtils::splitSeconds(c.time, &minutes, &seconds, &milliseconds);
+        EXPECT_EQ(minutes, c.minutes) << c.time;
+        EXPECT_EQ(seconds, c.seconds) << c.time;
+        EXPECT_EQ(milliseconds, c.milliseconds) << c.time;
+    }
 
     int32_t m = 0, s = 0, ms = 0;
     VylUtils::splitMilliseconds(65007, &m, &s, &ms);

@@ -174,6 +174,7 @@ TEST_F(AppPreferencesTest, CommandLinesAndTheFileTheyLeave)
         {{"-depth", "16"}, "screen_depth", "16"},
         {{"-depth", "64"}, "screen_depth", "24"},
         {{"-screenmodeid", "4294967295"}, "screen_mode_id", "4294967295"},
+        {{"-screenmodeid", "-1"}, "screen_mode_id", "4294967295"},
         {{"-window"}, "fullscreen", "false"},
         {{"-launcher", "0"}, "launcher", "false"},
         {{"-noloop"}, "looped_end_scroller", "false"},
@@ -244,6 +245,10 @@ TEST_F(AppPreferencesTest, ValuesOfTheFileAreCheckedOneByOne)
         {"\"screen_depth\":16", [](const AppPreferences& p) { return int32_t(p.screenDepth()); }, 16},
         {"\"first_app_start\":1", [](const AppPreferences& p) { return int32_t(p.isFirstStart()); }, 0},
         {"\"launcher\":null", [](const AppPreferences& p) { return int32_t(p.isLauncherEnabled()); }, 0},
+        // Mode ids as 32-bit patterns: -1 and 4294967295 both mean none.
+        {"\"screen_mode_id\":-1", [](const AppPreferences& p) { return int32_t(p.screenModeId()); }, -1},
+        {"\"screen_mode_id\":4294967295", [](const AppPreferences& p) { return int32_t(p.screenModeId()); }, -1},
+        {"\"screen_mode_id\":65537", [](const AppPreferences& p) { return int32_t(p.screenModeId()); }, 65537},
     };
     for (const Case& c : cases) {
         writeSaved(fileName, c.member);
@@ -282,6 +287,20 @@ TEST_F(AppPreferencesTest, SavedSettingsComeBackTheSame)
     EXPECT_TRUE(again->isFpsCounterEnabled());
     EXPECT_FALSE(again->isModified());
     EXPECT_EQ(saved("screen_mode_id"), "4294967295");
+}
+
+// Empty texts are never saved, so taking them would make the next run read
+// other settings than this one used; an empty language names no string
+// tables either.
+TEST_F(AppPreferencesTest, EmptyTextsKeepTheLanguageAndVersion)
+{
+    writeSaved(fileName, "\"language_code\":\"\",\"last_app_version\":\"\"");
+    VylRef<AppPreferences> prefs(new AppPreferences("ENVARC:vylane_morvandyle.vpf"));
+    EXPECT_STREQ(prefs->language(), "en");
+    EXPECT_STREQ(prefs->lastVersion(), "2.1.0");
+    EXPECT_EQ(prefs->setLastVersion(""), 0);
+    EXPECT_EQ(run({"-language", ""}), 0);
+    EXPECT_EQ(saved("language_code"), "\"en\"");
 }
 
 TEST_F(AppPreferencesTest, SettersChangeAndMarkOnlyOnADifference)

@@ -91,7 +91,7 @@ TEST_F(PlaceholderApps, TheLaunchersEscapeQuitsInStateFour)
     launcher.stop();
 }
 
-TEST_F(PlaceholderApps, TheShowRecordsItsVersionAndEndsOnEscapeOrReturn)
+TEST_F(PlaceholderApps, TheShowRecordsItsVersionAndEndsOnAPressOfEscapeOrReturn)
 {
     ASSERT_TRUE(roots.preferences.write("vylane_morvandyle.vpf",
                                         "{\"preferences\":{\"last_app_version\":\"1.0.0\",\"first_app_start\":true}}"));
@@ -104,6 +104,10 @@ TEST_F(PlaceholderApps, TheShowRecordsItsVersionAndEndsOnEscapeOrReturn)
         EXPECT_NE(roots.preferences.read("vylane_morvandyle.vpf").find("2.1.0"), std::string::npos);
         EXPECT_EQ(frame(show), 0);
         EXPECT_EQ(frame(show), 1);
+        EXPECT_EQ(frame(show), 0);
+        // The repeats of a key held since the launcher do not end the show.
+        VylKeyState held(key, 0, uint16_t(key), true);
+        EXPECT_EQ(show.keyDown(&held), 0);
         EXPECT_EQ(frame(show), 0);
         VylKeyState state(key, 0, uint16_t(key), false);
         EXPECT_EQ(show.keyDown(&state), 1);

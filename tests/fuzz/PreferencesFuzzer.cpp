@@ -1,9 +1,30 @@
-// The preferences reader: any bytes as the preferences file. What loads
-// must save, and the saved file must load back to the same settings.
+// The program's preferences reader: any bytes as the preferences file. What
+// loads must save; from the first saved file on, loading and saving again
+// must give the same file.
 #include <new>
 
+#include "core/VylFileUtils.h"
+#include "demo/AppPreferences.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tests/fuzz/SamplePreferences.h"
+
+namespace {
+
+// Loads the file into new preferences and saves them to `savedPath`; false
+// when the file did not load.
+bool loadAndSave(const char* path, const char* savedPath)
+{
+    VylRef<AppPreferences> prefs(new (std::nothrow) AppPreferences(path));
+    if (!prefs || prefs->isReadOnly()) {
+        return false;
+    }
+    prefs->setPath(savedPath);
+    prefs->markModified();
+    FUZZ_REQUIRE(prefs->saveIfModified() == 1);
+    FUZZ_REQUIRE(!prefs->isModified());
+    return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -11,27 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!folder.ok() || !folder.write("input.vpf", data, size)) {
         return 0;
     }
-    VylRef<SamplePreferences> prefs(new (std::nothrow) SamplePreferences("ENVARC:input.vpf"));
-    VylRef<SamplePreferences> again(new (std::nothrow) SamplePreferences("ENVARC:saved.vpf"));
-    if (!prefs || !again) {
+    VylFileUtils::setPreferencesDirectory("ENVARC:");
+    if (!loadAndSave("ENVARC:input.vpf", "ENVARC:first.vpf")) {
         return 0;
     }
-    int32_t result = prefs->load();
-    FUZZ_REQUIRE(result == 0 || result == -2 || result == -4);
-    if (result != 0) {
-        FUZZ_REQUIRE(!prefs->isModified());
-        return 0;
-    }
-    FUZZ_REQUIRE(prefs->notifyIfChanged() == 1);
-    prefs->setPath("ENVARC:saved.vpf");
-    prefs->markModified();
-    FUZZ_REQUIRE(prefs->saveIfModified() == 1);
-    FUZZ_REQUIRE(!prefs->isModified());
-
-    FUZZ_REQUIRE(again->load() == 0);
-    FUZZ_REQUIRE(again->volume() == prefs->volume());
-    FUZZ_REQUIRE(again->fullscreen() == prefs->fullscreen());
-    FUZZ_REQUIRE(again->language() == prefs->language());
-    FUZZ_REQUIRE(again->modeId() == prefs->modeId());
+    FUZZ_REQUIRE(loadAndSave("ENVARC:first.vpf", "ENVARC:second.vpf"));
+    FUZZ_REQUIRE(folder.read("first.vpf") == folder.read("second.vpf"));
     return 0;
 }

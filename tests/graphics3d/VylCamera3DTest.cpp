@@ -9,6 +9,7 @@
 #include "core/VylDeviceInfo.h"
 #include "core/VylMessageIds.h"
 #include "core/VylObject.h"
+#include "core/VylTypeId.h"
 #include "graphics3d/VylCamera3D.h"
 #include "core/VylUpdater.h"
 #include "math/VylMatrixStack.h"
@@ -164,7 +165,11 @@ TEST(VylCamera3D, OtherFieldOfViewComesFromTheAspect)
     camera->setFov(60.0f);
     EXPECT_NEAR(camera->fovOther(), 91.49f, 0.01f);
     camera->setViewport(0, 0, 900, 1600);
-    EXPECT_NEAR(camera->fovOther(), 91.49f, 0.01f) << "kept until the next setFov";
+    EXPECT_NEAR(camera->fovOther(), 91.49f, 0.01f);
+    camera->setViewport(0, 0, 500, 500);
+    EXPECT_NEAR(camera->fovOther(), 60.0f, 1e-4f) << "follows the viewport";
+    camera->setSize(320, 180);
+    EXPECT_NEAR(camera->fovOther(), 91.49f, 0.01f) << "and its size";
     camera->setViewport(0, 0, 500, 500);
     camera->setFov(45.0f);
     EXPECT_NEAR(camera->fovOther(), 45.0f, 1e-4f);
@@ -229,26 +234,37 @@ TEST_F(Camera3DInGL, PointsInFrontLandInTheMiddleOfTheViewport)
 
 TEST_F(Camera3DInGL, LookAtViewIsGluLookAt)
 {
-    VylRef<VylCamera3D> camera(new VylCamera3D(VylCamera3D::LookAt));
-    camera->setViewport(0, 0, kScreenWidth, kScreenHeight);
-    camera->setFov(60.0f);
-    camera->setPosition(VylPoint3F(3, 4, 5));
-    camera->setTargetXYZ(-1, 0, 2);
-    camera->setUpXYZ(0, 1, 0);
-    camera->applyProjection();
+    // Up vectors along each axis, slanted, unnormalised and pointing down.
+    const VylPoint3F ups[] = {
+        {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0.3f, 0.8f, -0.5f}, {2, 0, 3}, {0, -4, 0},
+    };
+    for (const VylPoint3F& up : ups) {
+        SCOPED_TRACE(testing::Message() << "up " << up.x() << " " << up.y() << " " << up.z());
+        VylRef<VylCamera3D> camera(new VylCamera3D(VylCamera3D::LookAt));
+        camera->setViewport(0, 0, kScreenWidth, kScreenHeight);
+        camera->setFov(60.0f);
+        camera->setPosition(VylPoint3F(3, 4, 5));
+        camera->setTargetXYZ(-1, 0, 2);
+        camera->setUp(up);
+        camera->applyProjection();
 
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(3, 4, 5, -1, 0, 2, 0, 1, 0);
-    double expected[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, expected);
-    expectMatrixNear(camera->viewMatrix()->elements(), expected, 1e-6);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(3, 4, 5, -1, 0, 2, up.x(), up.y(), up.z());
+        double expected[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, expected);
+        expectMatrixNear(camera->viewMatrix()->elements(), expected, 1e-6);
 
-    glLoadIdentity();
-    camera->multiplyViewMatrix();
-    const VylPoint3F target = project(VylPoint3F(-1, 0, 2));
-    EXPECT_NEAR(target.x(), kScreenWidth / 2.0, 1e-3);
-    EXPECT_NEAR(target.y(), kScreenHeight / 2.0, 1e-3);
+        glLoadIdentity();
+        camera->multiplyViewMatrix();
+        const VylPoint3F target = project(VylPoint3F(-1, 0, 2));
+        EXPECT_NEAR(target.x(), kScreenWidth / 2.0, 1e-3);
+        EXPECT_NEAR(target.y(), kScreenHeight / 2.0, 1e-3);
+        // A point above the eye along the up vector shows above the centre.
+        const VylPoint3F above = project(VylPoint3F(3, 4, 5) + up * 0.1f + VylPoint3F(-4, -4, -3) * 0.5f);
+        EXPECT_NEAR(above.x(), kScreenWidth / 2.0, 1e-2);
+        EXPECT_GT(above.y(), kScreenHeight / 2.0);
+    }
 }
 
 TEST_F(Camera3DInGL, ViewOffLeavesTheViewAlone)
@@ -350,6 +366,42 @@ TEST_F(Camera3DInGL, FrustumsAreRebuiltOnlyWhenStale)
     camera->setPositionX(0.0f);
     camera->applyProjection();
     EXPECT_TRUE(camera->viewFrustum()->containsPoint(0, 0, 25));
+}
+
+TEST_F(Camera3DInGL, CullingFollowsANewViewportSize)
+{
+    VylRef<VylCamera3D> camera(new VylCamera3D(VylCamera3D::ProjectionFrustum | VylCamera3D::ViewFrustum));
+    camera->setViewport(0, 0, 160, 90);
+    camera->setFov(60.0f);
+    camera->setNearFar(1.0f, 50.0f);
+    camera->applyProjection();
+    // 40 degrees to the side: within the wide view's 45.7, beyond a square view's 30.
+    const float side = 10.0f * std::tan(40.0f * static_cast<float>(M_PI) / 180.0f);
+    EXPECT_TRUE(camera->projectionFrustum()->containsPoint(side, 0, -10));
+    EXPECT_TRUE(camera->viewFrustum()->containsPoint(side, 0, -10));
+
+    const uint16_t stale = VylCamera3D::ProjectionFrustumStale | VylCamera3D::ViewFrustumStale;
+    struct Resize {
+        const char* name;
+        void (*apply)(VylCamera3D*);
+    } resizes[] = {
+        {"setViewport", [](VylCamera3D* c) { c->setViewport(0, 0, 90, 90); }},
+        {"setSize", [](VylCamera3D* c) { c->setSize(90, 90); }},
+        {"full screen", [](VylCamera3D* c) { c->applyToDevice(); }},
+    };
+    for (const Resize& resize : resizes) {
+        SCOPED_TRACE(resize.name);
+        camera->setViewport(0, 0, 160, 90);
+        camera->applyProjection();
+        VylDeviceInfo::instance()->setScreenSize(kScreenHeight, kScreenHeight);
+        resize.apply(camera.get());
+        VylDeviceInfo::instance()->setScreenSize(kScreenWidth, kScreenHeight);
+        EXPECT_EQ(camera->flags() & stale, stale);
+        camera->applyProjection();
+        EXPECT_FALSE(camera->projectionFrustum()->containsPoint(side, 0, -10));
+        EXPECT_FALSE(camera->viewFrustum()->containsPoint(side, 0, -10));
+        EXPECT_TRUE(camera->projectionFrustum()->containsPoint(0.9f * 10.0f * std::tan(30.0f * M_PI / 180.0f), 0, -10));
+    }
 }
 
 // Records the change notifications, in order: 'v' view, 'p' projection.
@@ -544,7 +596,7 @@ TEST(VylCamera3D, FeaturesComeAndGo)
 {
     VylRef<VylCamera3D> camera(new VylCamera3D());
     EXPECT_TRUE(camera->is3D());
-    EXPECT_EQ(camera->typeId(), 3);
+    EXPECT_EQ(camera->typeId(), VylTypeId::Camera);
     EXPECT_EQ(camera->projectionFrustum(), nullptr);
     EXPECT_EQ(camera->target(), nullptr);
     EXPECT_EQ(camera->animationsFinished(), 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/VylDeviceInfo.h"
+#include "core/VylTypeId.h"
 #include "graphics3d/VylCamera.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(Camera, StartsOverTheDeviceScreen)
     EXPECT_FLOAT_EQ(camera->inverseAspect(), 0.75f);
     EXPECT_EQ(camera->aspectRatio(), -1.0f);
     EXPECT_EQ(camera->projectionMode(), 0);
-    EXPECT_EQ(camera->typeId(), 3);
+    EXPECT_EQ(camera->typeId(), VylTypeId::Camera);
     EXPECT_FALSE(camera->is3D());
     EXPECT_TRUE(camera->autoApply());
     EXPECT_FLOAT_EQ(camera->diagonal(), 1000.0f);

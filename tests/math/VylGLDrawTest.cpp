@@ -115,7 +115,13 @@ TEST(VylGLDraw, WireSphereDrawsItsOutlineAndKeepsTheMatrix)
     glLoadIdentity();
     glOrtho(0.0, 64.0, 0.0, 64.0, -40.0, 40.0);
     glMatrixMode(GL_MODELVIEW);
+    // A colour array left on by an earlier draw, black on black: the sphere
+    // must draw in the current colour instead.
+    static const GLubyte black[72 * 4] = {};
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, black);
+    glEnableClientState(GL_COLOR_ARRAY);
     VylGLDraw::drawWireSphere(20.0f);
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
 
     double after[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, after);

@@ -2,6 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+#include <random>
+#include <utility>
+
 #include "math/VylGLMatrix4x4.h"
 #include "math/VylGLUtils.h"
 #include "math/VylPoint3F.h"
@@ -78,6 +82,79 @@ TEST(VylGLMatrix4x4, InverseTimesMatrixIsIdentity)
     ASSERT_EQ(VylGLUtils::invertMatrix(m.elements(), out), 1);
     multiply(m.elements(), out, product);
     expectMatrixNear(product, kIdentity, 1e-12);
+}
+
+// Gauss-Jordan elimination with partial pivoting on a column-major matrix:
+// the reference the cofactor inverse is held to. False when a pivot is tiny.
+bool referenceInverse(const double* m, double* out)
+{
+    double a[4][8];
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            a[r][c] = m[4 * c + r];
+            a[r][c + 4] = r == c ? 1.0 : 0.0;
+        }
+    }
+    for (int c = 0; c < 4; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < 4; ++r) {
+            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) {
+                pivot = r;
+            }
+        }
+        if (std::fabs(a[pivot][c]) < 1e-3) {
+            return false;
+        }
+        std::swap(a[c], a[pivot]);
+        const double scale = 1.0 / a[c][c];
+        for (double& v : a[c]) {
+            v *= scale;
+        }
+        for (int r = 0; r < 4; ++r) {
+            if (r != c) {
+                const double factor = a[r][c];
+                for (int k = 0; k < 8; ++k) {
+                    a[r][k] -= factor * a[c][k];
+                }
+            }
+        }
+    }
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            out[4 * c + r] = a[r][c + 4];
+        }
+    }
+    return true;
+}
+
+TEST(VylGLMatrix4x4, GeneralInverseMatchesAReferenceOnFullMatrices)
+{
+    std::mt19937 random(20240611);
+    std::uniform_real_distribution<double> element(-5.0, 5.0);
+    int compared = 0;
+    for (int n = 0; n < 500; ++n) {
+        double m[16];
+        for (double& v : m) {
+            v = element(random);
+        }
+        double expected[16];
+        if (!referenceInverse(m, expected)) {
+            continue;
+        }
+        ++compared;
+        double out[16];
+        ASSERT_EQ(VylGLUtils::invertMatrix(m, out), 1);
+        expectMatrixNear(out, expected, 1e-9);
+
+        // In place, through the matrix class.
+        VylGLMatrix4x4 matrix(m);
+        ASSERT_TRUE(matrix.invert());
+        expectMatrixNear(matrix.elements(), expected, 1e-9);
+        if (HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(compared, 400);
 }
 
 TEST(VylGLMatrix4x4, SingularMatricesAreLeftAlone)
@@ -227,28 +304,46 @@ TEST(VylGLUtils, MultLookAtPutsTheTargetOnTheNegativeZAxis)
     glLoadIdentity();
     const VylPoint3F eye(3.0f, 2.0f, 5.0f);
     const VylPoint3F target(-1.0f, 0.5f, -2.0f);
-    const VylPoint3F up(0.0f, 1.0f, 0.0f);
-    VylGLUtils::multLookAt(&eye, &target, &up);
-    VylGLMatrix4x4 view;
-    view.readGLModelview();
+    const VylPoint3F ups[] = {
+        {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0.3f, 0.8f, -0.5f}, {2, 0, 3}, {0, -4, 0},
+    };
+    for (const VylPoint3F& up : ups) {
+        SCOPED_TRACE(testing::Message() << "up " << up.x() << " " << up.y() << " " << up.z());
+        glLoadIdentity();
+        VylGLUtils::multLookAt(&eye, &target, &up);
+        VylGLMatrix4x4 view;
+        view.readGLModelview();
 
-    const VylPoint3F seen = view.transformPoint(target);
-    EXPECT_NEAR(seen.x(), 0.0f, 1e-5);
-    EXPECT_NEAR(seen.y(), 0.0f, 1e-5);
-    EXPECT_NEAR(seen.z(), -(eye - target).length(), 1e-4);
-    const VylPoint3F origin = view.transformPoint(eye);
-    EXPECT_NEAR(origin.length(), 0.0f, 1e-5);
+        const VylPoint3F seen = view.transformPoint(target);
+        EXPECT_NEAR(seen.x(), 0.0f, 1e-5);
+        EXPECT_NEAR(seen.y(), 0.0f, 1e-5);
+        EXPECT_NEAR(seen.z(), -(eye - target).length(), 1e-4);
+        const VylPoint3F origin = view.transformPoint(eye);
+        EXPECT_NEAR(origin.length(), 0.0f, 1e-5);
 
-    // The same matrix as the GL utility library builds for a perpendicular-enough up.
-    glLoadIdentity();
-    VylGLUtils::lookAt(3.0, 2.0, 5.0, -1.0, 0.5, -2.0, 0.0, 1.0, 0.0);
-    VylGLMatrix4x4 reference;
-    reference.readGLModelview();
-    const VylPoint3F probe(0.5f, -1.0f, 2.0f);
-    const VylPoint3F a = view.transformPoint(probe);
-    const VylPoint3F b = reference.transformPoint(probe);
-    // Our side vector is not normalised, so only the viewing axis agrees exactly.
-    EXPECT_NEAR(a.z(), b.z(), 1e-4);
+        // The GL utility library's matrix, but for the length of our side
+        // vector, which is not normalised: the sine between up and the
+        // viewing direction scales the two screen axes.
+        glLoadIdentity();
+        VylGLUtils::lookAt(eye.x(), eye.y(), eye.z(), target.x(), target.y(), target.z(), up.x(), up.y(),
+                           up.z());
+        VylGLMatrix4x4 reference;
+        reference.readGLModelview();
+        VylPoint3F forward = eye - target;
+        forward.normalize();
+        VylPoint3F upright(up);
+        upright.normalize();
+        VylPoint3F side;
+        side.cross(upright, forward);
+        const float scale = side.length();
+        for (const VylPoint3F& probe : {VylPoint3F(0.5f, -1.0f, 2.0f), VylPoint3F(-3.0f, 4.0f, 1.0f)}) {
+            const VylPoint3F a = view.transformPoint(probe);
+            const VylPoint3F b = reference.transformPoint(probe);
+            EXPECT_NEAR(a.x(), scale * b.x(), 1e-4);
+            EXPECT_NEAR(a.y(), scale * b.y(), 1e-4);
+            EXPECT_NEAR(a.z(), b.z(), 1e-4);
+        }
+    }
 }
 
 TEST(VylGLUtils, MultLookAtWithoutEyeAndMultBasis)

@@ -6,7 +6,7 @@
 
 #include "math/VylRect2F.h"
 #include "math/VylRect2I.h"
-#include "ui/VylMargins4F.h"
+#include "math/VylMargins4F.h"
 
 namespace {
 

@@ -25,8 +25,10 @@ TEST(VylSphereF, LineAndSegmentTests)
         {"tangent", {-3, 2, 1, 5, 2, 1}, true, true},
         {"justPassing", {-3, 2.001f, 1, 5, 2.001f, 1}, false, false},
         {"skew", {-3, 1, 3, 5, 1, -1}, true, true},
-        // A zero-length segment has no direction and meets nothing.
-        {"zeroLengthInside", {1, 1, 1, 1, 1, 1}, false, false},
+        // A zero-length segment has no line through it, but as a segment it
+        // is its single point.
+        {"zeroLengthInside", {1, 1, 1, 1, 1, 1}, false, true},
+        {"zeroLengthOnTheSurface", {2, 1, 1, 2, 1, 1}, false, true},
         {"zeroLengthOutside", {5, 5, 5, 5, 5, 5}, false, false},
     };
     const VylSphereF sphere(1, 1, 1, 1);

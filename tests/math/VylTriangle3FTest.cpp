@@ -203,6 +203,10 @@ const HitCase kHitCases[] = {
     {"onVertexC", {0, 1, 1}, {0, 1, -1}, 0, 0, kNone},
     {"farOutside", {3, 3, 1}, {3, 3, -1}, 0, 0, kNone},
     {"nearlyParallel", {0.25f, 0.25f, 0.0009f}, {0.75f, 0.25f, 0}, 0, 0, kNone},
+    // Shallow but beyond the parallel threshold of 0.001 along the normal.
+    {"shallow0011", {0.2f, 0.2f, 0.00055f}, {0.4f, 0.2f, -0.00055f}, 1, 1, {0.3f, 0.2f, 0}},
+    {"shallow004", {0.1f, 0.3f, 0.002f}, {0.5f, 0.3f, -0.002f}, 1, 1, {0.3f, 0.3f, 0}},
+    {"shallow009", {0.1f, 0.1f, 0.0045f}, {0.3f, 0.1f, -0.0045f}, 1, 1, {0.2f, 0.1f, 0}},
     {"inThePlane", {0.1f, 0.1f, 0}, {0.3f, 0.3f, 0}, 0, 0, kNone},
     {"zeroLength", {0.25f, 0.25f, 0}, {0.25f, 0.25f, 0}, 0, 0, kNone},
     {"zeroLengthAbove", {0.25f, 0.25f, 1}, {0.25f, 0.25f, 1}, 0, 0, kNone},

@@ -77,3 +77,25 @@ TEST(HostLibraries, ADisplayNobodyCanSeeOpensOnlyWhenAskedFor)
     EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
     libraries.close(host::Library::Display);
 }
+
+TEST(HostLibraries, NoDisplayPrintsNothingOfTheLibrariesOwn)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        GTEST_SKIP() << "video is already up in this process";
+    }
+    host::SdlLibraries libraries;
+    // Without XDG_RUNTIME_DIR the Wayland client library writes a line of
+    // its own to stderr when SDL tries it.
+    ScopedEnvironment unreachable{{"SDL_VIDEODRIVER", "wayland"},
+                                  {"XDG_RUNTIME_DIR", nullptr},
+                                  {"WAYLAND_DISPLAY", nullptr},
+                                  {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/tmp/vyl-no-such-bus"}};
+    testing::internal::CaptureStderr();
+    const bool opened = libraries.open(host::Library::Display);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    if (opened) {
+        libraries.close(host::Library::Display);
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(printed, "");
+}

@@ -190,6 +190,48 @@ TEST_F(HostWindows, EventsOfAClosedWindowAreDropped)
     windows.closeWindow(second);
 }
 
+// When the focused window closes SDL forgets the keys held down and sends
+// their releases for the closed window; the next window then gets the key's
+// repeats as new presses. The host still knows the key is down.
+TEST_F(HostWindows, AKeyHeldAcrossAWindowSwitchStaysHeld)
+{
+    host::Window* first = open();
+    ASSERT_NE(first, nullptr);
+    const uint32_t closedId = idOf(first);
+    pushKey(closedId, SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_RGUI);
+    windows.pump();
+    host::Message m;
+    ASSERT_TRUE(windows.nextMessage(first, m));
+    EXPECT_EQ(m.qualifier & host::QualRepeat, 0);
+    windows.closeWindow(first);
+    pushKey(closedId, SDL_KEYUP, SDL_SCANCODE_F, KMOD_NONE);
+
+    host::Window* second = open();
+    ASSERT_NE(second, nullptr);
+    const uint32_t id = idOf(second);
+    pushKey(id, SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_NONE);  // what SDL makes of the next repeat
+    pushKey(id, SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_NONE, 1);
+    pushKey(id, SDL_KEYUP, SDL_SCANCODE_F, KMOD_NONE);
+    pushKey(id, SDL_KEYDOWN, SDL_SCANCODE_F, KMOD_NONE);  // pressed again: a new press
+    struct Expected {
+        uint16_t code;
+        uint16_t repeat;
+    } expected[] = {
+        {0x23, host::QualRepeat},
+        {0x23, host::QualRepeat},
+        {0x23 | host::RawKeyUp, 0},
+        {0x23, 0},
+    };
+    for (const Expected& e : expected) {
+        ASSERT_TRUE(windows.nextMessage(second, m));
+        EXPECT_EQ(m.messageClass, uint32_t(host::MsgRawKey));
+        EXPECT_EQ(m.code, e.code);
+        EXPECT_EQ(m.qualifier & host::QualRepeat, e.repeat);
+    }
+    EXPECT_FALSE(windows.nextMessage(second, m));
+    windows.closeWindow(second);
+}
+
 TEST_F(HostWindows, GeometryChangesApplyAtOnce)
 {
     host::Window* window = open();

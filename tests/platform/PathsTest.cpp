@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <grp.h>
 #include <cstdlib>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/TempFolder.h"
@@ -28,6 +33,36 @@ private:
     std::string old_;
     bool hadValue_;
 };
+
+// Runs `body` with the rights of an ordinary user and answers its result
+// (0 to 125): in a child process that drops root's rights when the tests run
+// as root, so that file permissions bind; else here. 126 when the rights
+// could not be dropped.
+int asOrdinaryUser(const std::function<int()>& body)
+{
+    if (geteuid() != 0) {
+        return body();
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        const gid_t nobodyGroup = 65534;
+        const uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nobodyGroup) != 0 || setuid(nobody) != 0) {
+            _exit(126);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return 127;
+    }
+    return WEXITSTATUS(status);
+}
+
+int resultCode(host::WriteResult result)
+{
+    return static_cast<int>(result);
+}
 
 TEST(HostPaths, RootsResolveOnlyAtTheStartOfAPath)
 {
@@ -194,19 +229,126 @@ TEST(HostPaths, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     EXPECT_EQ(roots.preferences.listing(), "keep.txt");
 }
 
-TEST(HostPaths, UnwritableFolderKeepsTheOldFile)
+TEST(HostPaths, AtomicWriteTakesTheLongestNames)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "folder permissions do not bind root";
-    }
     TempRoots roots;
     ASSERT_TRUE(roots.ok());
-    ASSERT_TRUE(roots.preferences.write("keep.txt", "old"));
-    ASSERT_EQ(chmod(roots.preferences.path().c_str(), 0500), 0);
-    EXPECT_EQ(host::writeFileAtomically("ENVARC:keep.txt", "new", 3, false), host::WriteResult::NotOpened);
-    chmod(roots.preferences.path().c_str(), 0700);
-    EXPECT_EQ(roots.preferences.read("keep.txt"), "old");
-    EXPECT_EQ(roots.preferences.listing(), "keep.txt");
+    for (size_t length : {250u, 255u}) {
+        const std::string name(length, 'n');
+        EXPECT_EQ(host::writeFileAtomically(("ENVARC:" + name).c_str(), "long", 4, false), host::WriteResult::Written)
+            << length;
+        EXPECT_EQ(host::writeFileAtomically(("ENVARC:" + name).c_str(), "again", 5, false),
+                  host::WriteResult::Written)
+            << length;
+        EXPECT_EQ(roots.preferences.read(name), "again");
+        EXPECT_EQ(roots.preferences.listing(), name);
+        ASSERT_EQ(unlink(roots.preferences.file(name).c_str()), 0);
+    }
+}
+
+// A save an ordinary user's open for writing would refuse keeps the old
+// file as it was, even where a rename would be allowed.
+TEST(HostPaths, PermissionsThatForbidTheSaveKeepTheOldFile)
+{
+    struct Case {
+        const char* name;
+        mode_t file;
+        mode_t folder;
+    } cases[] = {
+        {"unwritable folder", 0666, 0555},
+        {"write-protected file in an open folder", 0444, 0777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempRoots roots;
+        ASSERT_TRUE(roots.ok());
+        ASSERT_TRUE(roots.preferences.write("keep.txt", "old"));
+        ASSERT_EQ(chmod(roots.preferences.file("keep.txt").c_str(), c.file), 0);
+        ASSERT_EQ(chmod(roots.preferences.path().c_str(), c.folder), 0);
+        const int result =
+            asOrdinaryUser([] { return resultCode(host::writeFileAtomically("ENVARC:keep.txt", "new", 3, false)); });
+        EXPECT_EQ(result, resultCode(host::WriteResult::NotOpened));
+        chmod(roots.preferences.path().c_str(), 0700);
+        EXPECT_EQ(roots.preferences.read("keep.txt"), "old");
+        EXPECT_EQ(roots.preferences.listing(), "keep.txt");
+        struct stat info;
+        ASSERT_EQ(stat(roots.preferences.file("keep.txt").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, c.file);
+    }
+}
+
+TEST(HostPaths, ALinkLoopIsNotReplaced)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    ASSERT_EQ(symlink("b", roots.preferences.file("a").c_str()), 0);
+    ASSERT_EQ(symlink("a", roots.preferences.file("b").c_str()), 0);
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:a", "x", 1, false), host::WriteResult::NotOpened);
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:a", "x", 1, true), host::WriteResult::NotOpened);
+    struct stat info;
+    ASSERT_EQ(lstat(roots.preferences.file("a").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(roots.preferences.listing(), "a b");
+}
+
+// A save killed while it writes (here by the file-size signal) leaves at most
+// a temporary file, and none outlives the next save of that file.
+TEST(HostPaths, AKilledSaveLeavesNoTemporaryBehind)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    ASSERT_TRUE(roots.preferences.write("p.vpf", "old"));
+    const std::string big(4096, 'x');
+    pid_t child = fork();
+    if (child == 0) {
+        struct rlimit noCore = {0, 0};
+        struct rlimit small = {16, 16};
+        setrlimit(RLIMIT_CORE, &noCore);
+        signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_FSIZE, &small);
+        host::writeFileAtomically("ENVARC:p.vpf", big.data(), big.size(), false);
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(roots.preferences.read("p.vpf"), "old");
+
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:p.vpf", "new", 3, false), host::WriteResult::Written);
+    EXPECT_EQ(roots.preferences.listing(), "p.vpf");
+}
+
+TEST(HostPaths, TheNextSaveRemovesTheTemporariesOfEndedProcessesOnly)
+{
+    TempRoots roots;
+    ASSERT_TRUE(roots.ok());
+    pid_t ended = fork();
+    if (ended == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+
+    const std::string target = roots.preferences.file("p.vpf");
+    const std::string other = roots.preferences.file("q.vpf");
+    const std::string stale = host::temporaryPathFor(target, ended, 3);
+    const std::string live = host::temporaryPathFor(target, getppid(), 0);
+    const std::string otherTarget = host::temporaryPathFor(other, ended, 0);
+    for (const std::string& path : {stale, live, otherTarget}) {
+        ASSERT_EQ(path.rfind(roots.preferences.path(), 0), 0u) << path;
+        ASSERT_LT(path.size() - roots.preferences.path().size(), 40u) << "short, whatever the target's name";
+        ASSERT_TRUE(roots.preferences.write(path.substr(roots.preferences.path().size()), "partial"));
+    }
+    EXPECT_NE(stale, live);
+    EXPECT_NE(stale, otherTarget);
+
+    EXPECT_EQ(host::writeFileAtomically("ENVARC:p.vpf", "new", 3, false), host::WriteResult::Written);
+    EXPECT_FALSE(roots.preferences.exists(stale.substr(roots.preferences.path().size())));
+    EXPECT_TRUE(roots.preferences.exists(live.substr(roots.preferences.path().size())));
+    EXPECT_TRUE(roots.preferences.exists(otherTarget.substr(roots.preferences.path().size())));
+    EXPECT_EQ(roots.preferences.read("p.vpf"), "new");
 }
 
 }  // namespace

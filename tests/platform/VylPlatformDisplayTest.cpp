@@ -13,7 +13,7 @@ constexpr uint16_t rightCommand = 0x0080;
 
 TEST_F(PlatformTest, ToggleGoesToTheOwnScreenAndBackToTheRecordedWindow)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     VylPlatform::frameTick();
     EXPECT_EQ(VylPlatform::windowPosition().x(), 480);
     host.key(rawF, rightCommand);
@@ -60,7 +60,7 @@ TEST_F(PlatformTest, ToggleGoesToTheOwnScreenAndBackToTheRecordedWindow)
 TEST_F(PlatformTest, AFailedOwnScreenCoversTheDesktopAndStillSwitchesBack)
 {
     host.failScreen = true;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     ASSERT_EQ(VylPlatform::requestFullscreen(), 1);
     VylPlatform::frameTick();
     EXPECT_TRUE(logged("window open cover 0,0 1920x1080"));
@@ -78,7 +78,7 @@ TEST_F(PlatformTest, AFailedOwnScreenCoversTheDesktopAndStillSwitchesBack)
 
 TEST_F(PlatformTest, SwitchingToWhatIsShownDoesNothing)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_EQ(VylPlatform::requestWindowed(), 0);
     mark();
     VylPlatform::switchDisplayMode(false);
@@ -88,7 +88,7 @@ TEST_F(PlatformTest, SwitchingToWhatIsShownDoesNothing)
 TEST_F(PlatformTest, TheLauncherAlwaysGetsItsWindowBack)
 {
     program.launcher = true;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.key(rawF, rightCommand);
     VylPlatform::handleWindowMessages();
     mark();
@@ -109,7 +109,7 @@ TEST_F(PlatformTest, AChosenScreenModeIsKept)
     host.screenModeAnswer = true;
     host.chosenMode = host::ModeInfo{host::modeIdFor(1024, 768), 1024, 768, 16};
     program.fullscreen = true;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_TRUE(logged("screen open 1024x768x16"));
     EXPECT_EQ(VylPlatform::screenMode().width(), 1024);
     EXPECT_EQ(VylPlatform::screenMode().modeId(), host::modeIdFor(1024, 768));
@@ -118,7 +118,7 @@ TEST_F(PlatformTest, AChosenScreenModeIsKept)
 TEST_F(PlatformTest, WindowsAreFittedToTheDesktop)
 {
     program.window = VylSize2US(2500, 1400);
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_TRUE(logged("window open desktop 0,0 1920x1080")) << "an initial size above the desktop is lowered";
     EXPECT_FALSE(logged("window size"));
     EXPECT_FALSE(logged("window move")) << "already centred";
@@ -145,7 +145,7 @@ TEST_F(PlatformTest, WindowsAreFittedToTheDesktop)
 TEST_F(PlatformTest, FittingAnswersZeroInFullScreenAndWithoutAWindow)
 {
     program.fullscreen = true;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_EQ(VylPlatform::fitWindowToScreen(), 0);
     VylPlatform::startApplication(0);
     EXPECT_EQ(VylPlatform::fitWindowToScreen(), 0);
@@ -153,7 +153,7 @@ TEST_F(PlatformTest, FittingAnswersZeroInFullScreenAndWithoutAWindow)
 
 TEST_F(PlatformTest, AWindowThatDoesNotOpenAnswersMinusFive)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     VylPlatform::unbindGLContext();
     VylPlatform::closeDisplay();
     host.failWindow = true;
@@ -164,7 +164,7 @@ TEST_F(PlatformTest, AWindowThatDoesNotOpenAnswersMinusFive)
 
 TEST_F(PlatformTest, WithoutADesktopNoWindowOpens)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     VylPlatform::unbindGLContext();
     VylPlatform::closeDisplay();
     host.hasDesktop = false;
@@ -175,7 +175,7 @@ TEST_F(PlatformTest, WithoutADesktopNoWindowOpens)
 
 TEST_F(PlatformTest, AFailedAttachLeavesTheContextDetached)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.failAttach = true;
     EXPECT_EQ(VylPlatform::bindGLContext(), 0);
     EXPECT_EQ(VylPlatform::glBinding(), 0u);
@@ -184,7 +184,7 @@ TEST_F(PlatformTest, AFailedAttachLeavesTheContextDetached)
 
 TEST_F(PlatformTest, TaskPriorityFollowsTheDisplayAndActivation)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_EQ(host::taskPriority(), 1) << "active window";
     host.post(host::MsgInactiveWindow);
     VylPlatform::handleWindowMessages();
@@ -201,7 +201,7 @@ TEST_F(PlatformTest, TaskPriorityFollowsTheDisplayAndActivation)
 
 TEST_F(PlatformTest, ThePointerNestingDrivesTheWindowsPointer)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     VylPointerInput::hideCursor();
     VylPointerInput::hideCursor();
     EXPECT_EQ(host.countCalls("pointer hide"), 1u);

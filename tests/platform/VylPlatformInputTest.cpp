@@ -90,7 +90,7 @@ TEST(PlatformKeys, QualifiersBecomeModifierBits)
 TEST_F(PlatformTest, KeysReachTheApplicationWithCodeModifiersAndCharacter)
 {
     host.characters[0x20] = 'a';
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.key(0x20, 0x0008);
     host.key(0x20 | 0x80, 0x0004);
     host.key(0x3D, 0x0100);
@@ -112,7 +112,7 @@ TEST_F(PlatformTest, KeysReachTheApplicationWithCodeModifiersAndCharacter)
 
 TEST_F(PlatformTest, KeysAfterACloseAreDroppedButTheMouseStillArrives)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.post(host::MsgCloseWindow);
     host.key(0x45);
     host.post(host::MsgMouseButtons, 0x68, 0, 5, 6);
@@ -123,7 +123,7 @@ TEST_F(PlatformTest, KeysAfterACloseAreDroppedButTheMouseStillArrives)
 
 TEST_F(PlatformTest, MouseMessagesBecomeButtonsMovesAndDrags)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.post(host::MsgMouseButtons, 0x68, 0, 1, 2);
     host.post(host::MsgMouseButtons, 0xE9, 0, 3, 4);
     host.post(host::MsgMouseButtons, 0x6A, 0, 5, 6);
@@ -144,7 +144,7 @@ TEST_F(PlatformTest, MouseMessagesBecomeButtonsMovesAndDrags)
 
 TEST_F(PlatformTest, RightCommandFTogglesOnlyOnAFreshPress)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.key(0x23, rightCommand | repeat);
     host.key(0x23 | 0x80, rightCommand);
     VylPlatform::handleWindowMessages();
@@ -168,7 +168,7 @@ TEST_F(PlatformTest, RightCommandFTogglesOnlyOnAFreshPress)
 
 TEST_F(PlatformTest, RightCommandQQuitsAfterTheApplicationSawIt)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.key(0x10, rightCommand);
     host.key(0x20);
     EXPECT_EQ(VylPlatform::handleWindowMessages(), 1);
@@ -181,7 +181,7 @@ TEST_F(PlatformTest, RightCommandQQuitsAfterTheApplicationSawIt)
 TEST_F(PlatformTest, WithoutAnApplicationTheGlobalKeysStillWork)
 {
     program.failApplications = true;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.post(host::MsgMouseButtons, 0x68);
     host.post(host::MsgActiveWindow);
     host.key(0x23, rightCommand);

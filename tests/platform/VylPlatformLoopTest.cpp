@@ -52,14 +52,14 @@ TEST_F(PlatformTest, RefreshRatesComeFromTheSameTiming)
 TEST_F(PlatformTest, ADisplayWithoutKnownRefreshIsPacedAtSixtyHertz)
 {
     host.monitors.clear();
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_EQ(host.timerDelays.front(), 16666u);
 }
 
 TEST_F(PlatformTest, TheFramePeriodIsMeasuredFromTickToTick)
 {
     program.frameMicros = 5000;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     program.demoApp->frameAnswers = {0, 0, 0, 2};
     VylPlatform::runLoop();
     EXPECT_EQ(program.demoApp->frames, 4);
@@ -72,7 +72,7 @@ TEST_F(PlatformTest, TheFramePeriodIsMeasuredFromTickToTick)
 TEST_F(PlatformTest, AnOverrunFrameIsFollowedAfterOneMicrosecond)
 {
     program.frameMicros = 20000;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     program.demoApp->frameAnswers = {0, 0, 2};
     const host::TimeVal start = host.time;
     VylPlatform::runLoop();
@@ -83,7 +83,7 @@ TEST_F(PlatformTest, AnOverrunFrameIsFollowedAfterOneMicrosecond)
 
 TEST_F(PlatformTest, ATickWhileNotRunningPublishesTheClockAndRearmsOnly)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     VylPlatform::frameTick();
     const int framesBefore = program.demoApp->frames;
     VylPlatform::detail::state().running = 0;
@@ -97,7 +97,7 @@ TEST_F(PlatformTest, ATickWhileNotRunningPublishesTheClockAndRearmsOnly)
 
 TEST_F(PlatformTest, RestartingTheTimerArmsOnePeriodOnlyWhenNothingIsPending)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     mark();
     VylPlatform::restartFrameTimer();
     EXPECT_TRUE(since().empty()) << "the start-up request is still pending";
@@ -111,7 +111,7 @@ TEST_F(PlatformTest, RestartingTheTimerArmsOnePeriodOnlyWhenNothingIsPending)
 
 TEST_F(PlatformTest, AFinishedDemoStopsTheTimerPresentsAndEndsTheLoop)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     VylPlatform::frameTick();
     program.demoApp->frameAnswers = {2};
     mark();
@@ -121,7 +121,7 @@ TEST_F(PlatformTest, AFinishedDemoStopsTheTimerPresentsAndEndsTheLoop)
 
 TEST_F(PlatformTest, FramesWithNothingDrawnAreNotPresented)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     program.demoApp->frameAnswers = {1, 0, 2};
     VylPlatform::runLoop();
     EXPECT_EQ(host.countCalls("gl swap"), 2u);
@@ -129,7 +129,7 @@ TEST_F(PlatformTest, FramesWithNothingDrawnAreNotPresented)
 
 TEST_F(PlatformTest, ACloseAndADueTimerInOneWaitRunNoFrame)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.script.push_back([this] {
         host.post(host::MsgCloseWindow);
         host.advance(50000);
@@ -142,7 +142,7 @@ TEST_F(PlatformTest, ACloseAndADueTimerInOneWaitRunNoFrame)
 
 TEST_F(PlatformTest, WindowMessagesComeBeforeBreakAndBreakBeforeTheFrame)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.script.push_back([this] {
         host.key(0x45);
         host.breakPending = true;
@@ -157,7 +157,7 @@ TEST_F(PlatformTest, WindowMessagesComeBeforeBreakAndBreakBeforeTheFrame)
 TEST_F(PlatformTest, TheWaitCoversTheWindowOnlyWhileOneIsOpen)
 {
     host.failWindow = true;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     program.demoApp->frameAnswers = {2};
     VylPlatform::runLoop();
     ASSERT_FALSE(host.waitMasks.empty());
@@ -169,7 +169,7 @@ TEST_F(PlatformTest, TheWaitCoversTheWindowOnlyWhileOneIsOpen)
 TEST_F(PlatformTest, TheLauncherFinishingStartsTheDemoInsideTheSameFrame)
 {
     program.launcher = true;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     program.launcherApp->frameAnswers = {0, 2};
     host.script.push_back([] {});
     host.script.push_back([] {});
@@ -195,7 +195,7 @@ TEST_F(PlatformTest, TheLauncherFinishingStartsTheDemoInsideTheSameFrame)
 TEST_F(PlatformTest, TheLauncherQuittingEndsTheProgram)
 {
     program.launcher = true;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     program.launcherApp->onFrame = [](RecordingApplication& app, int) {
         app.enter(4);
         app.frameAnswers = {2};
@@ -207,7 +207,7 @@ TEST_F(PlatformTest, TheLauncherQuittingEndsTheProgram)
 
 TEST_F(PlatformTest, AResizeGivesExactlyOneScreenResized)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     VylPlatform::frameTick();
     // The first frame learns the window's size.
     EXPECT_TRUE(logged("demo resized 1920x1080@1 to 960x540@1"));
@@ -248,7 +248,7 @@ TEST_F(PlatformTest, AudioEndEventsAreServedLastInTheirPass)
 {
     FakeAudio audio;
     FinishedChannels delegate;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     ASSERT_EQ(VylAudioManager::create(), 1);
     VylAudioManager* manager = VylAudioManager::instance();
     manager->setDelegate(&delegate);

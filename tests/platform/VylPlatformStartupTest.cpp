@@ -7,7 +7,7 @@ using Calls = std::vector<std::string>;
 
 TEST_F(PlatformTest, StartUpOpensEverythingInOrder)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_EQ(host.calls, (Calls{
         "open 1", "open 2", "open 3", "open 4", "open 5",
         "preferences create", "preferences parse 0",
@@ -26,7 +26,7 @@ TEST_F(PlatformTest, StartUpOpensEverythingInOrder)
 
 TEST_F(PlatformTest, ShutdownUndoesStartUpInReverse)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     mark();
     VylPlatform::shutdown();
     EXPECT_EQ(since(), (Calls{
@@ -40,11 +40,15 @@ TEST_F(PlatformTest, ShutdownUndoesStartUpInReverse)
 
 TEST_F(PlatformTest, AFailingLibraryEndsStartUpWithItsCodeAndOnlyWhatOpenedIsClosed)
 {
+    const int32_t codes[] = {
+        VylPlatform::NoDisplay, VylPlatform::NoEventSource, VylPlatform::NoUtilities, VylPlatform::NoRequesters,
+        VylPlatform::NoGLLibrary,
+    };
     for (int failing = 1; failing <= 5; ++failing) {
         SCOPED_TRACE(failing);
         host.calls.clear();
         host.failLibrary = failing;
-        EXPECT_EQ(startUp(), -failing);
+        EXPECT_EQ(startUp(), codes[failing - 1]);
         EXPECT_NE(std::string(VylPlatform::startupError()), "");
         EXPECT_EQ(host.countCalls("open "), size_t(failing));
         EXPECT_FALSE(logged("gl create"));
@@ -58,10 +62,10 @@ TEST_F(PlatformTest, AFailingLibraryEndsStartUpWithItsCodeAndOnlyWhatOpenedIsClo
     }
 }
 
-TEST_F(PlatformTest, NoFrameTimerEndsStartUpWithMinusSixAndShutdownStillTearsDown)
+TEST_F(PlatformTest, NoFrameTimerEndsStartUpWithItsCodeAndShutdownStillTearsDown)
 {
     host.timerOpenResult = -3;
-    EXPECT_EQ(startUp(), -6);
+    EXPECT_EQ(startUp(), VylPlatform::NoFrameTimer);
     mark();
     VylPlatform::shutdown();
     EXPECT_EQ(since(), (Calls{
@@ -108,13 +112,13 @@ TEST_F(PlatformTest, TheLauncherComesFirstInItsFixedWindowWhenEnabled)
 
 TEST_F(PlatformTest, WithoutArgumentsTheApplicationStillGetsAnEmptyList)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_TRUE(program.demoApp->arguments.empty());
 }
 
 TEST_F(PlatformTest, StartingTheCurrentApplicationAgainChangesNothing)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     mark();
     EXPECT_FALSE(VylPlatform::startApplication(VylPlatform::DemoId));
     EXPECT_TRUE(since().empty());
@@ -122,7 +126,7 @@ TEST_F(PlatformTest, StartingTheCurrentApplicationAgainChangesNothing)
 
 TEST_F(PlatformTest, ApplicationZeroOnlyTearsDown)
 {
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     mark();
     EXPECT_FALSE(VylPlatform::startApplication(0));
     EXPECT_EQ(since(), (Calls{"demo stop", "demo destroyed", "gl detach window", "window close 1"}));
@@ -134,7 +138,7 @@ TEST_F(PlatformTest, TheDemoOnItsOwnScreenIsToldItIsInFullScreen)
 {
     program.fullscreen = true;
     program.modeId = host::modeIdFor(1280, 720);
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_TRUE(logged("screen open 1280x720x32"));
     EXPECT_TRUE(logged("window open screen 0,0 1280x720"));
     EXPECT_TRUE(logged("gl attach screen"));
@@ -154,7 +158,7 @@ TEST_F(PlatformTest, DeviceInformationDescribesTheMachine)
     host.systemInfoAnswer.systemVersion = "6.1";
     host.systemInfoAnswer.memorySize = 1ull << 34;
     host.systemInfoAnswer.cpuClock = 3000000000ull;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     VylDeviceInfo* info = VylDeviceInfo::instance();
     EXPECT_EQ(info->deviceName(), "Box");
     EXPECT_STREQ(info->producer(), "Maker");
@@ -171,7 +175,7 @@ TEST_F(PlatformTest, DeviceInformationDescribesTheMachine)
 TEST_F(PlatformTest, AnApplicationThatCannotBeMadeLeavesNone)
 {
     program.failApplications = true;
-    ASSERT_EQ(startUp(), 0);
+    ASSERT_EQ(startUp(), VylPlatform::Ready);
     EXPECT_EQ(VylPlatform::application(), nullptr);
     mark();
     EXPECT_EQ(VylPlatform::frameTick(), 0);

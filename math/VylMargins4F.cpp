@@ -1,4 +1,4 @@
-#include "ui/VylMargins4F.h"
+#include "math/VylMargins4F.h"
 
 #include <new>
 
