@@ -1,5 +1,6 @@
 #include "core/keyframes/VylFrameAnimKey.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,13 +35,14 @@ void VylFrameAnimKey::setIntAt(uint16_t, int32_t) {}
 
 uint32_t VylFrameAnimKey::durationMilliseconds() const
 {
-    // In single precision, so that whole milliseconds read from a file are
-    // written back unchanged.
-    float milliseconds = duration_ * 1000.0f;
-    if (!(milliseconds > 0.0f)) {
+    // Rounded, not truncated: a duration read from whole milliseconds writes
+    // back the same number, and one read from a number too large for a float
+    // to hold exactly settles after the first save.
+    double milliseconds = std::round(static_cast<double>(duration_) * 1000.0);
+    if (!(milliseconds > 0.0)) {
         return 0;
     }
-    if (milliseconds >= 4294967295.0f) {
+    if (milliseconds >= 4294967295.0) {
         return UINT32_MAX;
     }
     return static_cast<uint32_t>(milliseconds);
@@ -48,7 +50,7 @@ uint32_t VylFrameAnimKey::durationMilliseconds() const
 
 void VylFrameAnimKey::setDurationMilliseconds(uint32_t milliseconds)
 {
-    duration_ = static_cast<float>(milliseconds) * 0.001f;
+    duration_ = static_cast<float>(milliseconds / 1000.0);
 }
 
 uint8_t VylFrameAnimKeyId::typeCode() const { return VylFrameAnimKeyType::FrameId; }

@@ -110,6 +110,17 @@ TEST(FrameAnimFile, WholeMillisecondsUpToAnHourComeBackUnchanged)
     EXPECT_EQ(changed, 0u);
 }
 
+TEST(FrameAnimFile, DurationsTooLongForAFloatSettleAfterOneSave)
+{
+    VylFrameAnimKeyFloat key(1);
+    for (uint32_t milliseconds : {16777217u, 1358023592u, 4000000001u, UINT32_MAX}) {
+        key.setDurationMilliseconds(milliseconds);
+        uint32_t saved = key.durationMilliseconds();
+        key.setDurationMilliseconds(saved);
+        EXPECT_EQ(key.durationMilliseconds(), saved) << milliseconds;
+    }
+}
+
 TEST(FrameAnimFile, BadValuesReadSafely)
 {
     // Negative and absent times are 0 s; a time that is no number too.
