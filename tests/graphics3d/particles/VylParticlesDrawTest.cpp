@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         VYL_REQUIRE_GL(gl);
+        // No current camera, and none made on demand.
+        VylCamera::createDefault(VylCamera::KindNone, 0);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(-4, 4, -4, 4, -10, 10);
@@ -36,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        VylCamera::releaseCurrent();
+        VylCamera::createDefault(VylCamera::KindNone, 0);
         VylParticlesSystem::destroyBuffers();
     }
 
