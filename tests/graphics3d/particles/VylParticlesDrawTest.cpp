@@ -7,6 +7,7 @@
 
 #include "graphics3d/VylCamera.h"
 #include "graphics3d/VylCamera3D.h"
+#include "graphics3d/particles/VylParticlesEmiter.h"
 #include "graphics3d/particles/VylParticlesLayer.h"
 #include "graphics3d/particles/VylParticlesPool.h"
 #include "graphics3d/particles/VylParticlesSystem.h"
@@ -14,6 +15,7 @@
 #include "math/VylColor4F.h"
 #include "math/VylFrustum.h"
 #include "support/GLContext.h"
+#include "support/TempFolder.h"
 #include "tests/graphics3d/particles/ParticleFixtures.h"
 
 using particlefixtures::place;
@@ -326,4 +328,40 @@ TEST_F(VylParticlesDraw, DrawAllDrawsEveryPoolAndRestoresDepthAndArrays)
     EXPECT_EQ(mask, GL_TRUE);
     EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+}
+
+TEST_F(VylParticlesDraw, ALoadedPoolEmitsSimulatesAndDrawsUntilItsParticlesDie)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("puff.vpa", R"({"max_num_particles": 20, "life_time": 0.5, "particles_per_sec": 8,
+        "spread": 0, "shape_type": "plane_xy", "update_freq": 8,
+        "layer_1": {"size_keys": [2], "size_key_times": [0], "color_keys_rgb": [0, 1, 0], "color_key_times": [0]}})"));
+    VylParticlesSystem system;
+    VylRef<VylParticlesPool> pool(new VylParticlesPool());
+    ASSERT_EQ(pool->loadFromFile(folder.file("puff.vpa").c_str()), 0);
+    VylRef<VylParticlesEmiterPoint> emitter(new VylParticlesEmiterPoint());
+    emitter->setPool(pool.get());
+    emitter->setPosition(VylPoint3F(-2, 0, 0));
+    pool->start();
+    // Ten frames of 0.0625 s: a step of 0.125 s every second frame, one
+    // particle a step; a particle lives four steps.
+    for (int frame = 0; frame < 10; ++frame) {
+        system.update(nullptr, 0.0625);
+    }
+    EXPECT_EQ(pool->liveCount(), 4);
+    VylParticlesSystem::drawAll();
+    EXPECT_EQ(rgb(8, 16), kGreen);
+    EXPECT_EQ(rgb(24, 16), kBlack);
+
+    pool->stop();
+    for (int frame = 0; frame < 6; ++frame) {
+        system.update(nullptr, 0.0625);
+    }
+    EXPECT_EQ(pool->liveCount(), 1) << "the youngest particle lives on for a step";
+    system.update(nullptr, 0.0625);
+    system.update(nullptr, 0.0625);
+    EXPECT_EQ(pool->liveCount(), 0);
+    clear();
+    VylParticlesSystem::drawAll();
+    EXPECT_EQ(rgb(8, 16), kBlack);
 }
