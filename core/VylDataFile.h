@@ -42,4 +42,22 @@ struct SaveCodes {
 int32_t writeDocument(const char* path, const cJSON* document, bool formatted, SaveCodes codes,
                       bool createFolder = false);
 
+// The whole saver: -1 without a path, `noDocument` when `build` (a callable
+// answering a new document) gives none, else writeDocument's answer. The
+// document is deleted after it.
+template <class Builder>
+int32_t saveFile(const char* path, bool formatted, Builder&& build, int32_t noDocument, SaveCodes codes)
+{
+    if (!path) {
+        return -1;
+    }
+    cJSON* document = build();
+    if (!document) {
+        return noDocument;
+    }
+    int32_t result = writeDocument(path, document, formatted, codes);
+    cJSON_Delete(document);
+    return result;
+}
+
 }  // namespace VylDataFile

@@ -249,12 +249,14 @@ int32_t VylUpdater::update(VylObject*, double dt)
     return 1;
 }
 
-VylUpdater* VylUpdater::handOver(VylUpdater* updater)
+VylUpdater* VylUpdater::handOver(VylUpdater* updater, VylObjectUpdateManager* manager)
 {
     if (!updater) {
         return nullptr;
     }
-    VylObjectUpdateManager* manager = currentManager();
+    if (!manager) {
+        manager = currentManager();
+    }
     if (manager) {
         manager->add(updater, false);
     }

@@ -80,10 +80,10 @@ public:
     // The manager new animations join: the current activity's (made when
     // missing), else the application's, else none.
     static VylObjectUpdateManager* currentManager();
-    // Queues a freshly made updater in the current manager and gives up the
-    // creator's reference: answers it while the manager holds it, else null
-    // (the updater is then destroyed).
-    static VylUpdater* handOver(VylUpdater* updater);
+    // Queues a freshly made updater in the given manager (null: the current
+    // one) and gives up the creator's reference: answers it while the
+    // manager holds it, else null (the updater is then destroyed).
+    static VylUpdater* handOver(VylUpdater* updater, VylObjectUpdateManager* manager = nullptr);
     // A plain updater that calls back (and notifies the target) at its first update.
     static VylUpdater* callLater(VylObject* target, VylObject* object, VylUpdaterCallback method);
     static VylUpdater* callLater(VylObject* object, VylUpdaterCallback method);

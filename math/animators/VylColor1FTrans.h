@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "math/VylColor1F.h"
+#include "math/VylTransProgress.h"
+
+// A grey moving from a start to an end along a progress whose length is the
+// distance between them. The transition is the grey colour it animates.
+class VylColor1FTrans : public VylColor1F {
+public:
+    VylColor1FTrans();
+    VylColor1FTrans(uint16_t loopLimit, uint8_t flags, float from, float to);
+    VylColor1FTrans(const VylColor1FTrans&) = delete;
+    VylColor1FTrans& operator=(const VylColor1FTrans&) = delete;
+
+    // The grey the updaters deliver.
+    float* greyPointer() { return &c_[0]; }
+    float from() const { return from_; }
+    float to() const { return to_; }
+    float delta() const { return to_ - from_; }
+    VylProgress* progress() const { return progress_.get(); }
+    float length() const { return progress_.length(); }
+
+    // Each answers the progress's step code; the grey follows when it moved.
+    int8_t advance(float distance);
+    int8_t advanceByFraction(float fraction);
+    int8_t setPosition(float position);
+    int8_t setFraction(float fraction);
+    void rewind();
+    void toEnd();
+    void finish();
+    // The transition now ends where it stands.
+    void cutAtPosition();
+    // New ends at the same fraction of the way.
+    void setRange(float from, float to);
+    void assign(const VylColor1FTrans* other);
+    void updateValue();
+
+private:
+    int8_t followed(int8_t step);
+
+    float from_;
+    float to_;
+    VylTransProgress progress_;
+};

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/keyframes/VylFrameAnimUpdater.h"
+#include "math/VylColor3F.h"
+#include "math/VylColor4F.h"
+#include "math/VylPoint2F.h"
+#include "math/VylPoint3F.h"
+
+// How each value a key-frame updater delivers is seen as N floats.
+namespace vylkeyvalue {
+
+inline void toFloats(float v, float* out)
+{
+    out[0] = v;
+}
+inline void fromFloats(float& v, const float* in)
+{
+    v = in[0];
+}
+inline void toFloats(const VylPoint2F& p, float* out)
+{
+    out[0] = p.x();
+    out[1] = p.y();
+}
+inline void fromFloats(VylPoint2F& p, const float* in)
+{
+    p.set(in[0], in[1]);
+}
+inline void toFloats(const VylPoint3F& p, float* out)
+{
+    out[0] = p.x();
+    out[1] = p.y();
+    out[2] = p.z();
+}
+inline void fromFloats(VylPoint3F& p, const float* in)
+{
+    p.set(in[0], in[1], in[2]);
+}
+template <class Color>
+void toFloats(const Color& c, float* out) requires requires
+{
+    c.component(0);
+}
+{
+    for (int i = 0; i < Color::kCount; ++i) {
+        out[i] = c.component(i);
+    }
+}
+inline void fromFloats(VylColor3F& c, const float* in)
+{
+    c.setFromArray(in, 3);
+}
+inline void fromFloats(VylColor4F& c, const float* in)
+{
+    c.setFromArray(in, 4);
+}
+
+}  // namespace vylkeyvalue
+
+// A key-frame updater whose value is N floats: each key holds the value
+// (and, for Bezier keys, its incoming and outgoing controls), and a key of
+// another type or with too few values delivers nothing or zeros (the base's
+// checked reads).
+template <class Value, uint16_t N>
+class VylFloatKeyUpdater : public VylFrameAnimUpdater {
+public:
+    int8_t advance(float dt) override
+    {
+        VylFrameAnimController* controller = this->controller();
+        if (!controller) {
+            return idleAnswer_;
+        }
+        float values[N];
+        vylkeyvalue::toFloats(value_, values);
+        const int8_t step = evaluateFloatKeys(controller->advance(dt), values, N, exactOnFirstTick_);
+        vylkeyvalue::fromFloats(value_, values);
+        return step;
+    }
+    // The controller back to its first key, whose values are delivered at once.
+    void rewind() override
+    {
+        VylFrameAnimUpdater::rewind();
+        if (controller() && takeKey(controller()->currentKey())) {
+            applyValue();
+        }
+    }
+    void* value() override { return &value_; }
+    void applyKey(uint32_t keyIndex) override
+    {
+        if (controller()) {
+            takeKey(controller()->keyAt(keyIndex));
+        }
+    }
+
+    // The value back to its start.
+    void clearValue() { value_ = start_; }
+
+protected:
+    // `exactOnFirstTick`: the first tick delivers the key itself rather than
+    // interpolating; `idleAnswer`: what advance answers without a controller.
+    VylFloatKeyUpdater(uint16_t propertyId, uint32_t tag, const Value& start, bool exactOnFirstTick, int8_t idleAnswer)
+        : VylFrameAnimUpdater(propertyId, tag), value_(start), start_(start), exactOnFirstTick_(exactOnFirstTick),
+          idleAnswer_(idleAnswer)
+    {
+    }
+
+private:
+    bool takeKey(const VylFrameAnimKey* key)
+    {
+        float values[N];
+        if (!readKeyFloats(key, 0, N, values)) {
+            return false;
+        }
+        vylkeyvalue::fromFloats(value_, values);
+        return true;
+    }
+
+    Value value_;
+    const Value start_;
+    const bool exactOnFirstTick_;
+    const int8_t idleAnswer_;
+};
