@@ -55,6 +55,18 @@ inline VylFrameAnim* frameIdKeys(std::initializer_list<uint32_t> ids, std::initi
     return animation;
 }
 
+// Frame-id keys of one duration.
+inline VylFrameAnim* frameIdKeys(std::initializer_list<uint32_t> ids, float duration)
+{
+    VylFrameAnim* animation = new VylFrameAnim();
+    animation->setKeyCount(uint32_t(ids.size()));
+    uint32_t index = 0;
+    for (uint32_t id : ids) {
+        animation->setKeyAt(index++, new VylFrameAnimKeyId(id, duration));
+    }
+    return animation;
+}
+
 // One float key per value, with the interpolation and durations given.
 inline VylFrameAnim* floatKeys(std::initializer_list<float> values, std::initializer_list<float> durations,
                                uint8_t mode)
