@@ -129,6 +129,8 @@ public:
 
     // Flags.
     uint16_t flags() const { return flags_; }
+    // All behaviour bits at once, as a scene reader or a test sets them.
+    void setFlags(uint16_t flags) { flags_ = flags; }
     uint8_t state() const { return state_; }
     bool isDisabled() const { return flags_ & Disabled; }
     bool isHidden() const { return flags_ & Hidden; }
@@ -320,7 +322,7 @@ private:
     void setShapeWeight(uint32_t hash, float weight);
     void applyLookAt();
     bool insideFrustum() const;
-    // Both setters: a vector made when absent.
+    // The child vector, made when absent; false without memory.
     bool ensureChildren();
 
     uint16_t flags_ = CullBack;

@@ -22,7 +22,7 @@ float floatOf(const void* data)
     return *static_cast<const float*>(data);
 }
 
-// The texts of a string property, or null for a property of another type.
+// The text of a string property; null for a missing one or another type.
 const char* textOf(const VylPropertyDictionary* properties, const char* key)
 {
     const VylPropertyValue* value = VylPropertyDictionary::findTyped(properties, key, VylPropertyValue::TypeString);

@@ -402,3 +402,23 @@ TEST(VylObject3D, SavedTransformRestoresOnlySavedPartsTheObjectHas)
     object->deleteSavedTransform();
     EXPECT_EQ(object->savedTransform(), nullptr);
 }
+
+TEST(VylObject3D, LoadMeshSharesTheFileMeshOrReportsTheFailure)
+{
+    meshfixtures::DataFolder data;
+    ASSERT_TRUE(data.write("data/meshes/rock.vms", meshfixtures::kQuad));
+    const std::string rock = data.path("data/meshes/rock.vms");
+    VylRef<VylObject3D> first(new VylObject3D());
+    VylRef<VylObject3D> second(new VylObject3D());
+    ASSERT_EQ(first->loadMesh(rock.c_str()), 0);
+    ASSERT_EQ(second->loadMesh(rock.c_str()), 0);
+    EXPECT_EQ(first->mesh(), second->mesh());
+    EXPECT_EQ(first->mesh()->refCount(), 2);
+    EXPECT_EQ(first->mesh()->vertexCount(), 4u);
+
+    second->setColorsDirty(false);
+    EXPECT_EQ(second->loadMesh(data.path("data/meshes/none.vms").c_str()), VylObject3D::kMeshNotLoaded);
+    EXPECT_EQ(second->mesh(), nullptr);
+    EXPECT_EQ(first->mesh()->refCount(), 1);
+    EXPECT_EQ(second->loadMesh(nullptr), VylObject3D::kMeshNotLoaded);
+}
