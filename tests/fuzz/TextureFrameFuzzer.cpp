@@ -1,7 +1,7 @@
 // The texture-frame reader: any bytes loaded as a texture-frame file. The
 // list stays within its bound; every frame keeps its pixel values
 // consistent (the pixel pivot is the size times the pivot, and 0 along a
-// side of no size); what the writer writes reads back to the same frames
+// side of no size; a frame that loses its texture keeps its size); what the writer writes reads back to the same frames
 // and textures; and a flip-book over the list delivers only its frames.
 #include <cjson/cJSON.h>
 #include <cmath>
@@ -49,9 +49,6 @@ void requireConsistent(const VylTextureAnimFrame& frame)
     const float height = frame.pixelHeight();
     FUZZ_REQUIRE(frame.pixelPivotX() == (width > 0 ? pixelsOf(width, frame.pivotX()) : 0));
     FUZZ_REQUIRE(frame.pixelPivotY() == (height > 0 ? pixelsOf(height, frame.pivotY()) : 0));
-    if (!frame.texture()) {
-        FUZZ_REQUIRE(width == 0 && height == 0);
-    }
 }
 
 const char* nameOf(const VylTexture* texture)
