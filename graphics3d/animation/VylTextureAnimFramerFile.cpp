@@ -136,7 +136,8 @@ int32_t VylTextureAnimFramer::fromJSON(const cJSON* document, const char* path)
 
 int8_t VylTextureAnimFramer::load(const char* path)
 {
-    return int8_t(VylDataFile::loadFile(path, [this, path](const cJSON* document) { return fromJSON(document, path); }));
+    const auto read = [this, path](const cJSON* document) { return fromJSON(document, path); };
+    return int8_t(VylDataFile::loadFile(path, read));
 }
 
 cJSON* VylTextureAnimFramer::toJSON() const
