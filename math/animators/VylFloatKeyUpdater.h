@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/keyframes/VylFrameAnimUpdater.h"
+#include "math/animators/VylKeyedUpdater.h"
 #include "math/VylColor3F.h"
 #include "math/VylColor4F.h"
 #include "math/VylPoint2F.h"
@@ -64,7 +64,7 @@ inline void fromFloats(VylColor4F& c, const float* in)
 // another type or with too few values delivers nothing or zeros (the base's
 // checked reads).
 template <class Value, uint16_t N>
-class VylFloatKeyUpdater : public VylFrameAnimUpdater {
+class VylFloatKeyUpdater : public VylKeyedUpdater<VylFloatKeyUpdater<Value, N>> {
 public:
     int8_t advance(float dt) override
     {
@@ -74,25 +74,11 @@ public:
         }
         float values[N];
         vylkeyvalue::toFloats(value_, values);
-        const int8_t step = evaluateFloatKeys(controller->advance(dt), values, N, exactOnFirstTick_);
+        const int8_t step = this->evaluateFloatKeys(controller->advance(dt), values, N, exactOnFirstTick_);
         vylkeyvalue::fromFloats(value_, values);
         return step;
     }
-    // The controller back to its first key, whose values are delivered at once.
-    void rewind() override
-    {
-        VylFrameAnimUpdater::rewind();
-        if (controller() && takeKey(controller()->currentKey())) {
-            applyValue();
-        }
-    }
     void* value() override { return &value_; }
-    void applyKey(uint32_t keyIndex) override
-    {
-        if (controller()) {
-            takeKey(controller()->keyAt(keyIndex));
-        }
-    }
 
     // The value back to its start.
     void clearValue() { value_ = start_; }
@@ -101,16 +87,18 @@ protected:
     // `exactOnFirstTick`: the first tick delivers the key itself rather than
     // interpolating; `idleAnswer`: what advance answers without a controller.
     VylFloatKeyUpdater(uint16_t propertyId, uint32_t tag, const Value& start, bool exactOnFirstTick, int8_t idleAnswer)
-        : VylFrameAnimUpdater(propertyId, tag), value_(start), start_(start), exactOnFirstTick_(exactOnFirstTick),
+        : VylKeyedUpdater<VylFloatKeyUpdater<Value, N>>(propertyId, tag), value_(start), start_(start), exactOnFirstTick_(exactOnFirstTick),
           idleAnswer_(idleAnswer)
     {
     }
 
 private:
+    friend class VylKeyedUpdater<VylFloatKeyUpdater<Value, N>>;
+
     bool takeKey(const VylFrameAnimKey* key)
     {
         float values[N];
-        if (!readKeyFloats(key, 0, N, values)) {
+        if (!this->readKeyFloats(key, 0, N, values)) {
             return false;
         }
         vylkeyvalue::fromFloats(value_, values);

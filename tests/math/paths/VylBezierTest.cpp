@@ -186,6 +186,22 @@ TEST(BezierPath, GrowsByAtLeastOneNodeWhateverItsGrowBy)
     }
 }
 
+// Nodes given from the path itself survive the growth that frees them.
+TEST(BezierPath, AddsItsOwnNodesAcrossGrowth)
+{
+    VylBezier3F path(2);
+    const VylBezierNode first{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    path.addNode(&first);
+    path.addNode(path.node(0));
+    ASSERT_EQ(path.addNode(path.node(1)), 0);  // grows to 4
+    ASSERT_EQ(path.addNode(path.node(2)), 0);
+    ASSERT_EQ(path.addNode(&path.node(3)->point, &path.node(0)->control1), 0);  // grows to 6
+    EXPECT_EQ(path.nodeCount(), 5u);
+    EXPECT_TRUE(path.node(3)->control2.equals(first.control2));
+    EXPECT_TRUE(path.node(4)->point.equals(first.point));
+    EXPECT_TRUE(path.node(4)->control2.equals(first.control1));
+}
+
 TEST(BezierPath, FileRoundTrip)
 {
     TempFolder folder;
