@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -21,6 +22,8 @@ constexpr uint32_t PacketMaxPixels = 128;
 // A pixel block above this is refused: no image of the show comes near it,
 // and a forged header must not make the reader allocate gigabytes.
 constexpr uint64_t MaxPixelBytes = uint64_t(1) << 30;
+// Uncompressed pixels are read and arranged in bands of about this size.
+constexpr size_t BandBytes = 256 * 1024;
 
 struct Header {
     uint8_t idLength = 0;
@@ -166,17 +169,58 @@ bool decodeRunLength(const uint8_t* data, uint64_t size, uint8_t* target, uint64
     return true;
 }
 
-// Blue, green, red(, alpha) to red, green, blue(, alpha) over `count` pixels.
-void swapChannels(uint8_t* pixels, uint64_t count, uint32_t bytesPerPixel)
+// Blue, green, red, alpha as one word to red, green, blue, alpha.
+inline uint32_t swappedWord(uint32_t word)
+{
+    // The bytes of blue and red, wherever the host puts the first byte.
+    constexpr uint32_t outerBytes = std::endian::native == std::endian::little ? 0x00FF00FFu : 0xFF00FF00u;
+    const uint32_t outer = word & outerBytes;
+    return (word & ~outerBytes) | (outer >> 16) | (outer << 16);
+}
+
+// Channel order and row order in one pass for four-byte pixels; the words
+// are exchanged whole, which the compiler turns into vector code, so the
+// reader costs little more than the read of its file.
+void swapWords(uint8_t* pixels, uint32_t width, uint32_t height, bool reverse)
+{
+    const size_t rowBytes = size_t(width) * 4;
+    uint32_t top = 0;
+    if (reverse) {
+        for (uint32_t bottom = height - 1; top < bottom; ++top, --bottom) {
+            uint8_t* a = pixels + top * rowBytes;
+            uint8_t* b = pixels + bottom * rowBytes;
+            for (size_t i = 0; i < rowBytes; i += 4) {
+                uint32_t upper;
+                uint32_t lower;
+                memcpy(&upper, a + i, 4);
+                memcpy(&lower, b + i, 4);
+                upper = swappedWord(upper);
+                lower = swappedWord(lower);
+                memcpy(a + i, &lower, 4);
+                memcpy(b + i, &upper, 4);
+            }
+        }
+        // An odd middle row, or none.
+        height = top * 2 < height ? top + 1 : top;
+    }
+    for (size_t i = size_t(top) * rowBytes; i < size_t(height) * rowBytes; i += 4) {
+        uint32_t word;
+        memcpy(&word, pixels + i, 4);
+        word = swappedWord(word);
+        memcpy(pixels + i, &word, 4);
+    }
+}
+
+// Blue, green, red to red, green, blue, then the rows reversed when asked;
+// one-byte pixels only have their rows reversed.
+void arrangePixels(uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bytesPerPixel, bool reverse)
 {
     if (bytesPerPixel == 4) {
-        for (uint64_t i = 0; i < count; ++i) {
-            uint8_t* p = pixels + i * 4;
-            const uint8_t blue = p[0];
-            p[0] = p[2];
-            p[2] = blue;
-        }
-    } else if (bytesPerPixel == 3) {
+        swapWords(pixels, width, height, reverse);
+        return;
+    }
+    if (bytesPerPixel == 3) {
+        const uint64_t count = uint64_t(width) * height;
         for (uint64_t i = 0; i < count; ++i) {
             uint8_t* p = pixels + i * 3;
             const uint8_t blue = p[0];
@@ -184,13 +228,46 @@ void swapChannels(uint8_t* pixels, uint64_t count, uint32_t bytesPerPixel)
             p[2] = blue;
         }
     }
+    if (reverse) {
+        reverseRows(pixels, height, size_t(width) * bytesPerPixel);
+    }
+}
+
+// Uncompressed rows, a band of them at a time, each band arranged while it
+// is still in the cache. With `reverse` a band of the file's rows lands,
+// upside down, where those rows belong from the other end.
+bool readRows(Input& input, const Header& header, uint8_t* pixels, bool reverse)
+{
+    const size_t rowBytes = size_t(header.width) * header.bytesPerPixel;
+    const uint32_t bandRows = uint32_t(BandBytes / rowBytes > 0 ? BandBytes / rowBytes : 1);
+    for (uint32_t first = 0; first < header.height; first += bandRows) {
+        const uint32_t rows = header.height - first < bandRows ? header.height - first : bandRows;
+        const uint32_t target = reverse ? header.height - first - rows : first;
+        uint8_t* band = pixels + size_t(target) * rowBytes;
+        if (!input.read(band, uint64_t(rows) * rowBytes)) {
+            return false;
+        }
+        arrangePixels(band, header.width, rows, header.bytesPerPixel, reverse);
+    }
+    return true;
+}
+
+void setOutputs(uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel, uint32_t w, uint32_t h, uint8_t bpp)
+{
+    if (width) {
+        *width = w;
+    }
+    if (height) {
+        *height = h;
+    }
+    if (bytesPerPixel) {
+        *bytesPerPixel = bpp;
+    }
 }
 
 uint8_t* decodeInput(Input& input, uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel, int32_t bottomFirst)
 {
-    *width = 0;
-    *height = 0;
-    *bytesPerPixel = 0;
+    setOutputs(width, height, bytesPerPixel, 0, 0, 0);
     uint8_t headerBytes[HeaderSize];
     Header header;
     if (!input.read(headerBytes, HeaderSize) || !parseHeader(headerBytes, &header) || !input.skip(header.idLength)) {
@@ -207,6 +284,7 @@ uint8_t* decodeInput(Input& input, uint32_t* width, uint32_t* height, uint8_t* b
     if (!pixels) {
         return nullptr;
     }
+    const bool reverse = ((header.descriptor & DescriptorTopFirst) != 0) == (bottomFirst == 1);
     if (runLength) {
         std::unique_ptr<uint8_t[]> holder;
         const uint64_t size = input.remaining();
@@ -214,17 +292,11 @@ uint8_t* decodeInput(Input& input, uint32_t* width, uint32_t* height, uint8_t* b
         if (!data || !decodeRunLength(data, size, pixels.get(), header.pixelCount, header.bytesPerPixel)) {
             return nullptr;
         }
-    } else if (!input.read(pixels.get(), header.byteCount)) {
+        arrangePixels(pixels.get(), header.width, header.height, header.bytesPerPixel, reverse);
+    } else if (!readRows(input, header, pixels.get(), reverse)) {
         return nullptr;
     }
-    swapChannels(pixels.get(), header.pixelCount, header.bytesPerPixel);
-    const bool storedTopFirst = (header.descriptor & DescriptorTopFirst) != 0;
-    if (storedTopFirst == (bottomFirst == 1)) {
-        reverseRows(pixels.get(), header.height, size_t(header.width) * header.bytesPerPixel);
-    }
-    *width = header.width;
-    *height = header.height;
-    *bytesPerPixel = header.bytesPerPixel;
+    setOutputs(width, height, bytesPerPixel, header.width, header.height, header.bytesPerPixel);
     return pixels.release();
 }
 
@@ -303,27 +375,13 @@ uint8_t* read(const std::string& path, uint32_t* width, uint32_t* height, uint8_
 
 uint8_t* read(const char* path, uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel, int32_t bottomFirst)
 {
-    uint32_t w = 0;
-    uint32_t h = 0;
-    uint8_t bpp = 0;
-    uint8_t* pixels = nullptr;
     FILE* file = path ? host::openFile(path, "rb") : nullptr;
     struct stat info {};
-    if (file && fstat(fileno(file), &info) == 0 && info.st_size > 0) {
-        Input input(file, uint64_t(info.st_size));
-        pixels = decodeInput(input, &w, &h, &bpp, bottomFirst);
-    }
+    const uint64_t size = file && fstat(fileno(file), &info) == 0 && info.st_size > 0 ? uint64_t(info.st_size) : 0;
+    Input input(file, size);
+    uint8_t* pixels = decodeInput(input, width, height, bytesPerPixel, bottomFirst);
     if (file) {
         fclose(file);
-    }
-    if (width) {
-        *width = w;
-    }
-    if (height) {
-        *height = h;
-    }
-    if (bytesPerPixel) {
-        *bytesPerPixel = bpp;
     }
     return pixels;
 }
@@ -331,24 +389,8 @@ uint8_t* read(const char* path, uint32_t* width, uint32_t* height, uint8_t* byte
 uint8_t* decode(const uint8_t* bytes, uint64_t size, uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel,
                 int32_t bottomFirst)
 {
-    uint32_t w = 0;
-    uint32_t h = 0;
-    uint8_t bpp = 0;
-    uint8_t* pixels = nullptr;
-    if (bytes) {
-        Input input(bytes, size);
-        pixels = decodeInput(input, &w, &h, &bpp, bottomFirst);
-    }
-    if (width) {
-        *width = w;
-    }
-    if (height) {
-        *height = h;
-    }
-    if (bytesPerPixel) {
-        *bytesPerPixel = bpp;
-    }
-    return pixels;
+    Input input(bytes, bytes ? size : 0);
+    return decodeInput(input, width, height, bytesPerPixel, bottomFirst);
 }
 
 int8_t write(const char* path, int32_t width, int32_t height, int32_t bytesPerPixel, const uint8_t* pixels,

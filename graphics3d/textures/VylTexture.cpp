@@ -134,8 +134,6 @@ int8_t VylTexture::upload(int32_t force)
     if (!pixels_) {
         return NoPixels;
     }
-    // One-byte pixels are alpha or luminance whatever the code says, unless
-    // the code names one of the two: any other pixel format would fail.
     const bool alphaName = name() && strstr(name(), "alpha");
     GLenum pixelFormat = 0;
     switch (bytesPerPixel_) {
@@ -149,11 +147,9 @@ int8_t VylTexture::upload(int32_t force)
         pixelFormat = GL_LUMINANCE_ALPHA;
         break;
     case 1:
-        if (format_ == FormatGrey || format_ == FormatAlpha) {
-            pixelFormat = format_ == FormatAlpha ? GL_ALPHA : GL_LUMINANCE;
-        } else {
-            pixelFormat = alphaName ? GL_ALPHA : GL_LUMINANCE;
-        }
+        // Alpha or luminance whatever colour code the texture has, since any
+        // other pixel format fails; the grey and alpha codes name their own.
+        pixelFormat = format_ == FormatAlpha || (format_ != FormatGrey && alphaName) ? GL_ALPHA : GL_LUMINANCE;
         break;
     default:
         break;

@@ -204,12 +204,16 @@ VylVertexArrayLayer* readLayer(uint32_t slot, const cJSON* object)
     return layer;
 }
 
-// The largest index of a list of that type, or -1 for an empty list.
+// The largest index of a list of that type, -1 for an empty list, or
+// INT64_MAX when an index is no whole number from 0 up.
 int64_t largestIndex(const void* indices, uint32_t type, uint32_t count)
 {
     int64_t largest = -1;
     for (uint32_t i = 0; indices && i < count; ++i) {
         const double value = loadValue(indices, type, i);
+        if (!(value >= 0.0) || value >= 9.0e18 || value != std::floor(value)) {
+            return INT64_MAX;
+        }
         if (value > double(largest)) {
             largest = int64_t(value);
         }

@@ -114,6 +114,24 @@ TEST_F(VylTgaFileTest, EveryTypeAndDepthReadsBackWhatWasWritten)
     }
 }
 
+TEST_F(VylTgaFileTest, LargeImagesKeepTheirRowsAcrossTheReadersBands)
+{
+    // Large enough to be read in several pieces, with an odd number of rows.
+    const uint32_t width = 700;
+    const uint32_t height = 301;
+    for (int32_t bytesPerPixel : {1, 3, 4}) {
+        const std::vector<uint8_t> pixels = patterned(width, height, uint32_t(bytesPerPixel));
+        const std::string path = folder.file("large.tga");
+        for (uint32_t options : {0u, uint32_t(VylTgaFile::WriteTopFirst)}) {
+            ASSERT_EQ(VylTgaFile::writeImage(path.c_str(), width, height, bytesPerPixel, pixels.data(), options), 0);
+            const int32_t sameOrder = options ? 0 : 1;
+            EXPECT_EQ(readFile(path, sameOrder).pixels, pixels) << bytesPerPixel << " " << options;
+            EXPECT_EQ(readFile(path, 1 - sameOrder).pixels, rowsReversed(pixels, height))
+                << bytesPerPixel << " " << options;
+        }
+    }
+}
+
 TEST_F(VylTgaFileTest, ChannelsComeInRedGreenBlueOrderAndRowsAsAsked)
 {
     // Top row stored first: blue, green, red bytes of (1,2,3) (4,5,6) / (7,8,9) (10,11,12).

@@ -146,6 +146,18 @@ TEST_F(VylTextureGLTest, PixelsAreFreedOnlyWhenTheTexturesOwnKeepFlagIsClear)
     EXPECT_TRUE(texture->isUploaded());
     EXPECT_EQ(texture->pixels(), nullptr);
     EXPECT_EQ(texture->upload(0), VylTexture::WasUploaded);
+
+    // A request that keeps pixels reads them again for an uploaded texture that let them go.
+    VylTexture* keeping = nullptr;
+    ASSERT_EQ(VylTexture::createFromFile(plain.c_str(), &keeping, kNow,
+                                         VylTexture::FlagShareable | VylTexture::FlagKeepPixels, 0),
+              VylTexture::Shared);
+    VylRef<VylTexture> holdKeeping(keeping);
+    ASSERT_NE(texture->pixels(), nullptr);
+    EXPECT_EQ(texture->pixels()[2], 7);
+    EXPECT_TRUE(texture->isUploaded()) << "the GL texture of the same file stays";
+
+    texture->freePixels();
     EXPECT_EQ(texture->upload(1), VylTexture::NoPixels) << "a forced upload needs the pixels again";
     EXPECT_FALSE(texture->isUploaded());
 }
