@@ -55,7 +55,10 @@ int8_t VylScene3DAction::runUpdater(VylObject* owner, double dt)
 void VylScene3DAction::reset()
 {
     if (updater_) {
+        // A key-frame updater that played to its end stays stopped through a
+        // rewind; the action starts it over, as a fresh one.
         updater_->rewind();
+        updater_->setPaused(false);
     }
     state_ = Waiting;
 }

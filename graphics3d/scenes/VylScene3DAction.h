@@ -29,7 +29,7 @@ public:
     // first run advances the updater by the time since the start time, so
     // a late start catches up.
     int8_t run(VylObject* owner, double dt, double time);
-    // Rewinds the updater and waits again.
+    // Rewinds and restarts the updater, and waits again.
     void reset();
 
     void setStartTime(double seconds) { startTime_ = static_cast<float>(seconds); }
