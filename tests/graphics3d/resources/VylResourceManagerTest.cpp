@@ -14,6 +14,7 @@
 #include "graphics3d/scenes/VylScene3D.h"
 #include "graphics3d/scenes/VylScene3DDelegate.h"
 #include "graphics3d/textures/VylTexture.h"
+#include "platform/VylSound.h"
 #include "ResourceFixtures.h"
 
 namespace {
@@ -307,4 +308,37 @@ TEST_F(ResourceManager, ObjectsTakeOnlyMeshesFromResources)
     EXPECT_NE(object->mesh(), nullptr);
     EXPECT_EQ(manager_.entry(kScene)->object(), nullptr);
     VylResourceManager::setShared(nullptr);
+}
+
+TEST_F(ResourceManager, SubclassesChooseHowMusicIsMade)
+{
+    // Turns "music" into "music_stream" before the base loads it.
+    class StreamingManager : public VylResourceManager {
+    public:
+        VylObject* loadResource(uint32_t id, VylResourceEntry* entry, VylScene3DDelegate* context) override
+        {
+            entry->setKind(VylResourceKind::MusicStream);
+            return VylResourceManager::loadResource(id, entry, context);
+        }
+    };
+    std::error_code error;
+    std::filesystem::create_directories(folder_.path("data/sounds"), error);
+    ASSERT_TRUE(folder_.write("data/sounds/song.ogg", "not decoded while loading"));
+    ASSERT_TRUE(folder_.list({{6, R"({"type": "music", "file_name": "song.ogg"})"}}));
+    struct Case {
+        const char* name;
+        bool streamed;
+    };
+    for (const Case& c : {Case{"in memory", false}, Case{"streamed", true}}) {
+        SCOPED_TRACE(c.name);
+        VylResourceManager plain;
+        StreamingManager streaming;
+        VylResourceManager& manager = c.streamed ? streaming : plain;
+        ASSERT_EQ(manager.loadList(), VylResourceManager::ListLoaded);
+        VylRef<VylObject> music(manager.get(6));
+        ASSERT_TRUE(music);
+        auto* sound = static_cast<VylSound*>(music.get());
+        EXPECT_TRUE(sound->isMusic());
+        EXPECT_EQ(sound->isStreamed(), c.streamed);
+    }
 }
