@@ -1,8 +1,9 @@
 // The scene file reader: any bytes read as a scene file whose meshes,
 // animation files and frame lists are absent, then played on frame times
 // picked by the input. A scene that reads starts paused with every action
-// waiting, keeps its objects sorted when it sorted them, holds its time
-// within its length, and rewinds to waiting actions again.
+// waiting, keeps its objects sorted when it sorted them, writes a file that
+// reads back to the same lists, holds its time within its length, and
+// rewinds to waiting actions again.
 #include <cstdint>
 
 #include "core/VylFileUtils.h"
@@ -60,6 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_REQUIRE(!anyOrder || sortedByOrder(*scene.get()));
     requireAllWaiting(*scene.get());
+    // What the writer writes reads back to the same lists.
+    FUZZ_REQUIRE(scene->save("PROGDIR:saved.vsc", size % 2 == 1) == 0);
+    VylScene3D* saved = nullptr;
+    FUZZ_REQUIRE(VylScene3D::createFromFile("PROGDIR:saved.vsc", &saved) == VylScene3D::Created);
+    VylRef<VylScene3D> again(saved);
+    FUZZ_REQUIRE(again->cameraCount() == scene->cameraCount() && again->objectCount() == scene->objectCount() &&
+                 again->actionCount() == scene->actionCount());
+    FUZZ_REQUIRE((again->timeProgress() != nullptr) == (scene->timeProgress() != nullptr));
+
     VylProgress* time = scene->timeProgress();
     if (!time) {
         return 0;
