@@ -137,9 +137,10 @@ cJSON* actionToJSON(const VylScene3DAction* action)
     VylUpdater* updater = action->updater();
     const VylSceneActionTypes::Type* type =
         updater ? VylSceneActionTypes::findByPropertyId(updater->propertyId()) : nullptr;
-    if (type) {
-        // Every updater of these ids the reader makes plays a key-frame animation.
-        const auto* keyed = static_cast<const VylFrameAnimUpdater*>(updater);
+    // An action added by code may drive any updater; only key-frame ones
+    // have a type in the file.
+    const auto* keyed = dynamic_cast<const VylFrameAnimUpdater*>(updater);
+    if (type && keyed) {
         cJSON_AddStringToObject(item, "type", type->name);
         if (type->tagFromName) {
             const VylMeshShape* shape = VylMesh::findShape(updater->tag(), kAnyMesh);

@@ -342,3 +342,24 @@ TEST_F(ResourceManager, SubclassesChooseHowMusicIsMade)
         EXPECT_EQ(sound->isStreamed(), c.streamed);
     }
 }
+
+TEST(ResourceEntry, UsesPinOneObjectWithOneReferenceEach)
+{
+    VylResourceEntry entry("rock", nullptr, VylResourceKind::Mesh, nullptr);
+    EXPECT_EQ(entry.releaseUse(), 0);
+    EXPECT_EQ(entry.hold(nullptr), 0);
+    VylObject* first = new VylObject();
+    VylObject* second = new VylObject();
+    Watch watchFirst(first);
+    Watch watchSecond(second);
+    EXPECT_EQ(entry.hold(first), 1);
+    // A second object for the same entry gives its reference back; the
+    // use pins the first.
+    EXPECT_EQ(entry.hold(second), 2);
+    EXPECT_FALSE(watchSecond.alive());
+    EXPECT_EQ(first->refCount(), 2);
+    EXPECT_EQ(entry.releaseUse(), 1);
+    EXPECT_TRUE(watchFirst.alive());
+    EXPECT_EQ(entry.releaseUse(), 0);
+    EXPECT_FALSE(watchFirst.alive());
+}
