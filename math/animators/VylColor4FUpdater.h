@@ -5,7 +5,8 @@
 #include "math/animators/VylColorRGBUpdater.h"
 
 // Moves an RGBA colour over a duration and delivers it under property id 11.
-class VylColor4FUpdater : public VylColorRGBUpdater<VylColor4FUpdater, VylColor4FTrans, VylColor4F, VylMessageId::ColorRGBA> {
+class VylColor4FUpdater
+    : public VylColorRGBUpdater<VylColor4FUpdater, VylColor4FTrans, VylColor4F, VylMessageId::ColorRGBA> {
 public:
     using VylColorRGBUpdater::VylColorRGBUpdater;
 };

@@ -35,8 +35,8 @@ public:
     {
         return animate(tag, from, to, target, 1, 0, nullptr, nullptr, duration);
     }
-    static Self* animate(uint32_t tag, const Color& from, const Color& to, VylObject* target,
-                         VylObject* callbackObject, VylUpdaterCallback callback, float duration)
+    static Self* animate(uint32_t tag, const Color& from, const Color& to, VylObject* target, VylObject* callbackObject,
+                         VylUpdaterCallback callback, float duration)
     {
         return animate(tag, from, to, target, 1, 0, callbackObject, callback, duration);
     }

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "math/animators/VylKeyedUpdater.h"
 #include "math/VylColor3F.h"
 #include "math/VylColor4F.h"
 #include "math/VylPoint2F.h"
 #include "math/VylPoint3F.h"
+#include "math/animators/VylKeyedUpdater.h"
 
 // How each value a key-frame updater delivers is seen as N floats.
 namespace vylkeyvalue {
@@ -38,13 +38,15 @@ inline void fromFloats(VylPoint3F& p, const float* in)
 {
     p.set(in[0], in[1], in[2]);
 }
-template <class Color>
-void toFloats(const Color& c, float* out) requires requires
+inline void toFloats(const VylColor3F& c, float* out)
 {
-    c.component(0);
+    for (int i = 0; i < 3; ++i) {
+        out[i] = c.component(i);
+    }
 }
+inline void toFloats(const VylColor4F& c, float* out)
 {
-    for (int i = 0; i < Color::kCount; ++i) {
+    for (int i = 0; i < 4; ++i) {
         out[i] = c.component(i);
     }
 }
@@ -87,8 +89,8 @@ protected:
     // `exactOnFirstTick`: the first tick delivers the key itself rather than
     // interpolating; `idleAnswer`: what advance answers without a controller.
     VylFloatKeyUpdater(uint16_t propertyId, uint32_t tag, const Value& start, bool exactOnFirstTick, int8_t idleAnswer)
-        : VylKeyedUpdater<VylFloatKeyUpdater<Value, N>>(propertyId, tag), value_(start), start_(start), exactOnFirstTick_(exactOnFirstTick),
-          idleAnswer_(idleAnswer)
+        : VylKeyedUpdater<VylFloatKeyUpdater<Value, N>>(propertyId, tag), value_(start), start_(start),
+          exactOnFirstTick_(exactOnFirstTick), idleAnswer_(idleAnswer)
     {
     }
 

@@ -28,9 +28,8 @@ public:
         return Base::make(manager, propertyId, 0, from, to, target, loopLimit, flags, callbackObject, callback,
                           duration);
     }
-    static Self* animate(uint16_t propertyId, const Value* from, const Value* to, VylObject* target,
-                         uint16_t loopLimit, uint8_t flags, VylObject* callbackObject, VylUpdaterCallback callback,
-                         float duration)
+    static Self* animate(uint16_t propertyId, const Value* from, const Value* to, VylObject* target, uint16_t loopLimit,
+                         uint8_t flags, VylObject* callbackObject, VylUpdaterCallback callback, float duration)
     {
         return animate(nullptr, propertyId, from, to, target, loopLimit, flags, callbackObject, callback, duration);
     }
@@ -43,8 +42,8 @@ public:
     {
         return animate(nullptr, propertyId, from, to, target, 1, 0, callbackObject, callback, duration);
     }
-    static Self* animate(uint16_t propertyId, const Value* from, const Value* to, VylObject* target,
-                         uint16_t loopLimit, uint8_t flags, float duration)
+    static Self* animate(uint16_t propertyId, const Value* from, const Value* to, VylObject* target, uint16_t loopLimit,
+                         uint8_t flags, float duration)
     {
         return animate(nullptr, propertyId, from, to, target, loopLimit, flags, nullptr, nullptr, duration);
     }

@@ -56,9 +56,12 @@ int32_t VylBezier3F::allocate(uint32_t n)
 
 int32_t VylBezier3F::grow()
 {
-    if (VylBezier::grow() < 0) {
-        return -1;
-    }
+    // A table cleared under nodes in use grows back past them.
+    do {
+        if (VylBezier::grow() < 0) {
+            return -1;
+        }
+    } while (capacity_ <= count_);
     VylBezierNode* grown = new (std::nothrow) VylBezierNode[capacity_]();
     if (!grown) {
         clear();
