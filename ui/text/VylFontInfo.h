@@ -31,8 +31,6 @@ public:
     // -1 null path, -2 not read, -3 empty or not parsed; else the info is
     // cleared, filled from the document and takes the path: 0.
     int32_t read(const char* path);
-    // The keys of the font document this info keeps; wrong types are skipped.
-    void readDocument(const cJSON* document);
     // Frees the texts; every number 0.
     void clear();
 
@@ -54,6 +52,8 @@ public:
     }
 
 private:
+    // The keys of the font document this info keeps; wrong types are skipped.
+    void readDocument(const cJSON* document);
     static const char* text(const std::optional<std::string>& value) { return value ? value->c_str() : nullptr; }
 
     std::optional<std::string> path_;
