@@ -6,6 +6,7 @@
 
 #include "graphics3d/textures/VylTexture.h"
 #include "graphics3d/vertexarrays/VylVertexArrayData.h"
+#include "ui/text/VylFontInfo.h"
 
 namespace {
 
@@ -62,6 +63,14 @@ int32_t VylFont::createFromFile(const char* path, VylFont** out)
     }
     *out = font;
     return CreateNew;
+}
+
+int32_t VylFont::createFromFontInfo(const VylFontInfo* info, VylFont** out)
+{
+    if (!info || !info->path()) {
+        return CreateBadArguments;
+    }
+    return createFromFile(info->path(), out);
 }
 
 void VylFont::clear()

@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "core/VylObject.h"
+#include "ui/text/VylCharMeasurer.h"
 #include "ui/text/VylFontChar.h"
 
+class VylDrawTextStyle;
+class VylFontInfo;
+class VylRect2F;
+class VylStringU16;
 class VylTexture;
+class VylTriangle3F;
 class VylVertexArrayData;
 
 // A bitmap font: character rectangles on one atlas texture with their pixel
@@ -17,8 +23,26 @@ class VylVertexArrayData;
 // beside them, and shared through a process-wide registry keyed by the path
 // they were loaded from. The registry holds no references: a font enters it
 // at construction and leaves it at destruction.
-class VylFont : public VylObject {
+//
+// Text is measured in font pixels (the cell is `height` tall, a character
+// advances by its width, or the font's width when monospace); with `apply`
+// a measure is multiplied by the font scale, so the cell is 1 unit tall.
+// Drawing builds one textured quad per character into a vertex array,
+// aligned around the origin with the y axis up, and draws it with the text
+// style's colours, gradient, shadow and outline.
+class VylFont : public VylObject, public VylCharMeasurer {
 public:
+    // Text alignment bits: three horizontal, five vertical.
+    enum Alignment : uint32_t {
+        AlignLeft = 1,
+        AlignRight = 2,
+        AlignCenter = 4,
+        AlignTop = 8,
+        AlignBottom = 16,
+        AlignMiddle = 32,
+        AlignBaseline = 64,
+        AlignHalfAscent = 128,
+    };
     // Style bits, as `VylParseUtils::fontStyleFromJSON` reads them.
     enum Attribute : uint8_t {
         AttributePlain = 1,
@@ -65,6 +89,9 @@ public:
     // or an out that already holds a font, -2 without memory, else the
     // negative answer of `load` (no font is kept).
     static int32_t createFromFile(const char* path, VylFont** out);
+    // The font of the info's path: -1 for a null info or one without path,
+    // else as createFromFile.
+    static int32_t createFromFontInfo(const VylFontInfo* info, VylFont** out);
     // The live fonts in creation order.
     static const std::vector<VylFont*>& registry();
 
@@ -124,7 +151,79 @@ public:
     const VylFontChar* characterAt(uint32_t index) const;
     uint16_t lookupSize() const { return lookupSize_; }
 
+    // Measuring. A null style measures with the defaults (no spacing, scale 1).
+    // The advance of one code, times the style's horizontal scale, times the
+    // font scale with `applyScale`.
+    float charWidth(uint16_t code, const VylDrawTextStyle* style, bool applyScale) const override;
+    // A run of units as one line: 0 for null units or none.
+    float unitsWidth(const uint16_t* units, uint32_t count, const VylDrawTextStyle* style, bool apply) const;
+    // The widest of the first `maxLines` lines (0 or too many: all of them);
+    // 0 for a null or empty string.
+    float textWidth(VylStringU16* string, const VylDrawTextStyle* style, bool apply, uint32_t maxLines = 0) const;
+    // The height of the first `maxLines` lines with the interline gaps
+    // between them; a plain string is one line.
+    float textHeight(VylStringU16* string, const VylDrawTextStyle* style, bool apply, uint32_t maxLines = 0) const;
+    float lineHeight(const VylDrawTextStyle* style, bool apply) const;
+    float scaledBaseline(const VylDrawTextStyle* style, bool apply) const;
+    // The box the text occupies around the origin, y down: 0. The checked
+    // form answers 1 (a zeroed rectangle when given) for a null or empty
+    // string or without rectangle.
+    int32_t textBounds(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style, VylRect2F* rect,
+                       bool apply) const;
+    int32_t checkedTextBounds(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                              VylRect2F* rect, bool apply) const;
+    // The box as two triangles in the z = 0 plane into `pair[0]` and
+    // `pair[1]`: 0, or -1 without the pair.
+    int32_t textTriangles(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                          VylTriangle3F* pair, bool apply) const;
+    // target / text height (or width); 0 when that measure is 0.
+    float scaleToHeight(VylStringU16* string, const VylDrawTextStyle* style, bool apply, float target) const;
+    float scaleToWidth(VylStringU16* string, const VylDrawTextStyle* style, bool apply, float target) const;
+    // The largest scale at which the text's box fits the target's size.
+    float fitScale(VylStringU16* string, const VylDrawTextStyle* style, const VylRect2F& target, bool apply) const;
+
+    // Drawing: nothing for a null or empty string. Under a 2D camera the
+    // position is measured from the top and the text is in pixels; under any
+    // other the font scale makes the cell 1 unit tall. The vertex data (or
+    // the font's own without it) holds the quads; dirty data is rebuilt.
+    void drawTextTransformed(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                             VylVertexArrayData* data, float x, float y, float z, float rotationX, float rotationY,
+                             float rotationZ, float scaleX, float scaleY, float scaleZ);
+    void drawTextRotated3D(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                           VylVertexArrayData* data, float x, float y, float z, float rotationX, float rotationY,
+                           float rotationZ);
+    void drawTextScaled3D(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                          VylVertexArrayData* data, float x, float y, float z, float scaleX, float scaleY,
+                          float scaleZ);
+    void drawTextAt3D(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                      VylVertexArrayData* data, float x, float y, float z);
+    void drawTextRotatedScaled(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                               VylVertexArrayData* data, float x, float y, float rotationZ, float scaleX,
+                               float scaleY);
+    void drawTextRotated(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                         VylVertexArrayData* data, float x, float y, float rotationZ);
+    void drawTextScaled(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                        VylVertexArrayData* data, float x, float y, float scaleX, float scaleY);
+    void drawTextAt(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                    VylVertexArrayData* data, float x, float y);
+    // The quads of the text into the vertex data (6 indices and 4 vertices
+    // per unit; units without a character leave their slots zero); a null or
+    // empty string empties it. The dirty flag is cleared.
+    void buildGeometry(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
+                       VylVertexArrayData* data);
+    // Draws the quads at the current transform: shadow, outline, then the
+    // text. A font without atlas draws nothing.
+    void drawGeometry(VylStringU16* string, bool in2D, uint32_t alignment, const VylDrawTextStyle* style,
+                      VylVertexArrayData* data);
+
 private:
+    // The advance of a code in pixels, without style.
+    float advance(uint16_t code) const;
+    // The advance sum of a run plus the kerning gaps between its units.
+    float runWidth(const uint16_t* units, uint32_t count, float kerning) const;
+    // How many of the string's lines a measure covers.
+    static uint32_t measuredLines(VylStringU16* string, uint32_t maxLines);
+
     // Steps of `load` after the document is read.
     int32_t readDocument(const cJSON* document, const char* path);
     int32_t readCharacters(const cJSON* list);
