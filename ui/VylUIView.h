@@ -269,6 +269,12 @@ public:
     void releasePressedSubviews();
     void setSubviewsState(uint8_t state);
 
+protected:
+    // Retains the new style and releases the old one; true when it changed.
+    static bool replaceStyle(VylDrawStyle*& slot, VylDrawStyle* style);
+    // Recolours the style in the slot, or puts a flat one of that colour there.
+    static void recolorStyle(VylDrawStyle*& slot, const VylColor4F* color);
+
 private:
     // Takes the child at `index` out of the list with the focus check, the
     // hooks, the release and the mark of the removal operations.

@@ -6,17 +6,33 @@
 #include "math/VylColor4F.h"
 #include "ui/theme/VylUITheme.h"
 
-void VylUIView::setDrawStyle(VylDrawStyle* style)
+bool VylUIView::replaceStyle(VylDrawStyle*& slot, VylDrawStyle* style)
 {
-    if (style == drawStyle_) {
-        return;
+    if (style == slot) {
+        return false;
     }
     if (style) {
         style->retain();
     }
-    VylObject::releaseObject(drawStyle_);
-    drawStyle_ = style;
-    setNeedsUpdate(true);
+    VylObject::releaseObject(slot);
+    slot = style;
+    return true;
+}
+
+void VylUIView::recolorStyle(VylDrawStyle*& slot, const VylColor4F* color)
+{
+    if (slot) {
+        slot->setColors(color);
+    } else if (color) {
+        slot = new (std::nothrow) VylDrawStyle(VylDrawStyle::FillFlat, *color);
+    }
+}
+
+void VylUIView::setDrawStyle(VylDrawStyle* style)
+{
+    if (replaceStyle(drawStyle_, style)) {
+        setNeedsUpdate(true);
+    }
 }
 
 VylDrawStyle* VylUIView::drawStyleForChange()
@@ -27,13 +43,7 @@ VylDrawStyle* VylUIView::drawStyleForChange()
 
 void VylUIView::setBackgroundColor(const VylColor4F* color)
 {
-    if (drawStyle_) {
-        drawStyle_->setColors(color);
-        return;
-    }
-    if (color) {
-        drawStyle_ = new (std::nothrow) VylDrawStyle(VylDrawStyle::FillFlat, *color);
-    }
+    recolorStyle(drawStyle_, color);
 }
 
 void VylUIView::applyTheme(VylUITheme* theme, bool recursive)
