@@ -270,8 +270,6 @@ public:
     void setSubviewsState(uint8_t state);
 
 protected:
-    // Retains the new style and releases the old one; true when it changed.
-    static bool replaceStyle(VylDrawStyle*& slot, VylDrawStyle* style);
     // Recolours the style in the slot, or puts a flat one of that colour there.
     static void recolorStyle(VylDrawStyle*& slot, const VylColor4F* color);
 

@@ -2,22 +2,11 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
+
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "math/VylColor4F.h"
 #include "ui/theme/VylUITheme.h"
-
-bool VylUIView::replaceStyle(VylDrawStyle*& slot, VylDrawStyle* style)
-{
-    if (style == slot) {
-        return false;
-    }
-    if (style) {
-        style->retain();
-    }
-    VylObject::releaseObject(slot);
-    slot = style;
-    return true;
-}
 
 void VylUIView::recolorStyle(VylDrawStyle*& slot, const VylColor4F* color)
 {
@@ -30,7 +19,7 @@ void VylUIView::recolorStyle(VylDrawStyle*& slot, const VylColor4F* color)
 
 void VylUIView::setDrawStyle(VylDrawStyle* style)
 {
-    if (replaceStyle(drawStyle_, style)) {
+    if (VylHeld::replace(drawStyle_, style)) {
         setNeedsUpdate(true);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/views/VylUIImage.h"
 
+#include "core/VylHeld.h"
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "ui/theme/VylUITheme.h"
 
@@ -63,7 +64,7 @@ VylVertexArrayData* VylUIImage::vectorData() const
 
 void VylUIImage::setImageStyle(VylDrawStyle* style)
 {
-    if (replaceStyle(imageStyle_, style)) {
+    if (VylHeld::replace(imageStyle_, style)) {
         setNeedsUpdate(true);
     }
 }
