@@ -6,6 +6,7 @@
 #include "math/VylPoint3F.h"
 #include "math/VylSize2F.h"
 #include "math/VylSize3F.h"
+#include "math/VylTransMotion.h"
 #include "math/VylTransProgress.h"
 
 // How each animated value type is measured and moved along its difference.
@@ -58,7 +59,7 @@ inline void moveAlong(VylSize3F& out, const VylSize3F& from, const VylPoint3F& d
 // by a distance moves the value at constant speed. The value is the first
 // member: a pointer to the transition is a pointer to the current value.
 template <class Value, class Delta>
-class VylLinearTrans {
+class VylLinearTrans : public VylTransMotion<VylLinearTrans<Value, Delta>> {
 public:
     VylLinearTrans(const VylLinearTrans&) = delete;
     VylLinearTrans& operator=(const VylLinearTrans&) = delete;
@@ -67,15 +68,6 @@ public:
     const Value* from() const { return &from_; }
     const Value* to() const { return &to_; }
     const Delta* delta() const { return &delta_; }
-    VylProgress* progress() const { return progress_.get(); }
-    float length() const { return progress_.length(); }
-
-    // Each answers the progress's step code; the value follows when it moved.
-    int8_t advance(float distance) { return followed(progress_.advance(distance)); }
-    int8_t advanceByFraction(float fraction) { return followed(progress_.advanceByFraction(fraction)); }
-    int8_t setPosition(float position) { return followed(progress_.setPosition(position)); }
-    int8_t setFraction(float fraction) { return followed(progress_.setFraction(fraction)); }
-
     void rewind()
     {
         progress_.rewind();
@@ -144,11 +136,5 @@ protected:
     VylTransProgress progress_;
 
 private:
-    int8_t followed(int8_t step)
-    {
-        if (step > 0) {
-            updateValue();
-        }
-        return step;
-    }
+    friend class VylTransMotion<VylLinearTrans>;
 };

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "math/VylColor1F.h"
-#include "math/VylTransProgress.h"
+#include "math/VylTransMotion.h"
 
 // A grey moving from a start to an end along a progress whose length is the
 // distance between them. The transition is the grey colour it animates.
-class VylColor1FTrans : public VylColor1F {
+class VylColor1FTrans : public VylColor1F, public VylTransMotion<VylColor1FTrans> {
 public:
     VylColor1FTrans();
     VylColor1FTrans(uint16_t loopLimit, uint8_t flags, float from, float to);
@@ -19,14 +19,6 @@ public:
     float from() const { return from_; }
     float to() const { return to_; }
     float delta() const { return to_ - from_; }
-    VylProgress* progress() const { return progress_.get(); }
-    float length() const { return progress_.length(); }
-
-    // Each answers the progress's step code; the grey follows when it moved.
-    int8_t advance(float distance);
-    int8_t advanceByFraction(float fraction);
-    int8_t setPosition(float position);
-    int8_t setFraction(float fraction);
     void rewind();
     void toEnd();
     void finish();
@@ -38,7 +30,7 @@ public:
     void updateValue();
 
 private:
-    int8_t followed(int8_t step);
+    friend class VylTransMotion<VylColor1FTrans>;
 
     float from_;
     float to_;

@@ -25,8 +25,10 @@ void VylColorMulti4FTrans::copyWhole(VylColorMulti4F& out, const VylColor4F* oth
     if (other == &out) {
         return;
     }
-    out.setColorCount(static_cast<uint8_t>(other->colorCount()));
-    out.assign(other);
+    // Through a copy: the other colour may live in one of out's slots.
+    const VylColorMulti4F copy(other);
+    out.setColorCount(static_cast<uint8_t>(copy.colorCount()));
+    out.assign(&copy);
 }
 
 void VylColorMulti4FTrans::updateDelta()
@@ -43,34 +45,6 @@ void VylColorMulti4FTrans::updateDelta()
         }
     }
     progress_.setLength(std::max(delta_.maxAbsComponent(), delta_.maxAbsComponentOfColors()));
-}
-
-int8_t VylColorMulti4FTrans::followed(int8_t step)
-{
-    if (step > 0) {
-        updateValue();
-    }
-    return step;
-}
-
-int8_t VylColorMulti4FTrans::advance(float distance)
-{
-    return followed(progress_.advance(distance));
-}
-
-int8_t VylColorMulti4FTrans::advanceByFraction(float fraction)
-{
-    return followed(progress_.advanceByFraction(fraction));
-}
-
-int8_t VylColorMulti4FTrans::setPosition(float position)
-{
-    return followed(progress_.setPosition(position));
-}
-
-int8_t VylColorMulti4FTrans::setFraction(float fraction)
-{
-    return followed(progress_.setFraction(fraction));
 }
 
 void VylColorMulti4FTrans::rewind()

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "math/VylColorMulti4F.h"
-#include "math/VylTransProgress.h"
+#include "math/VylTransMotion.h"
 
 // A multi colour moving in a straight line: the base colour and every
 // per-index colour that both ends hold. The progress length is the largest
 // change of any one component of any of them. The transition is the multi
 // colour it animates.
-class VylColorMulti4FTrans : public VylColorMulti4F {
+class VylColorMulti4FTrans : public VylColorMulti4F, public VylTransMotion<VylColorMulti4FTrans> {
 public:
     VylColorMulti4FTrans();
     // Either end may be any colour, multi or not; null is opaque white.
@@ -20,14 +20,6 @@ public:
     const VylColorMulti4F* from() const { return &from_; }
     const VylColorMulti4F* to() const { return &to_; }
     const VylColorMulti4F* delta() const { return &delta_; }
-    VylProgress* progress() const { return progress_.get(); }
-    float length() const { return progress_.length(); }
-
-    // Each answers the progress's step code; the colours follow when it moved.
-    int8_t advance(float distance);
-    int8_t advanceByFraction(float fraction);
-    int8_t setPosition(float position);
-    int8_t setFraction(float fraction);
     void rewind();
     void toEnd();
     void finish();
@@ -41,7 +33,8 @@ public:
     void updateValue();
 
 private:
-    int8_t followed(int8_t step);
+    friend class VylTransMotion<VylColorMulti4FTrans>;
+
     void updateDelta();
     // The other colour with all its per-index colours.
     static void copyWhole(VylColorMulti4F& out, const VylColor4F* other);

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "math/VylTransProgress.h"
+#include "math/VylTransMotion.h"
 
 // A colour moving in a straight line from a start to an end colour along a
 // progress whose length is the largest change of any one component. The
 // transition is the colour it animates: its own components are the current
 // value. A component whose ends are equal is never written.
 template <class Color, int N>
-class VylColorTrans : public Color {
+class VylColorTrans : public Color, public VylTransMotion<VylColorTrans<Color, N>> {
 public:
     VylColorTrans(const VylColorTrans&) = delete;
     VylColorTrans& operator=(const VylColorTrans&) = delete;
@@ -20,15 +20,6 @@ public:
     const Color* from() const { return &from_; }
     const Color* to() const { return &to_; }
     const Color* delta() const { return &delta_; }
-    VylProgress* progress() const { return progress_.get(); }
-    float length() const { return progress_.length(); }
-
-    // Each answers the progress's step code; the colour follows when it moved.
-    int8_t advance(float distance) { return followed(progress_.advance(distance)); }
-    int8_t advanceByFraction(float fraction) { return followed(progress_.advanceByFraction(fraction)); }
-    int8_t setPosition(float position) { return followed(progress_.setPosition(position)); }
-    int8_t setFraction(float fraction) { return followed(progress_.setFraction(fraction)); }
-
     void rewind()
     {
         progress_.rewind();
@@ -121,13 +112,8 @@ protected:
     }
 
 private:
-    int8_t followed(int8_t step)
-    {
-        if (step > 0) {
-            updateValue();
-        }
-        return step;
-    }
+    friend class VylTransMotion<VylColorTrans>;
+
     void updateDelta()
     {
         float d[N];

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "core/keyframes/VylFrameAnimUpdater.h"
 #include "math/VylColor3F.h"
 #include "math/VylColor4F.h"
 #include "math/VylPoint2F.h"
 #include "math/VylPoint3F.h"
+#include "math/animators/VylKeyedUpdater.h"
 
 // How each value a key-frame updater delivers is seen as N floats.
 namespace vylkeyvalue {
@@ -38,13 +38,15 @@ inline void fromFloats(VylPoint3F& p, const float* in)
 {
     p.set(in[0], in[1], in[2]);
 }
-template <class Color>
-void toFloats(const Color& c, float* out) requires requires
+inline void toFloats(const VylColor3F& c, float* out)
 {
-    c.component(0);
+    for (int i = 0; i < 3; ++i) {
+        out[i] = c.component(i);
+    }
 }
+inline void toFloats(const VylColor4F& c, float* out)
 {
-    for (int i = 0; i < Color::kCount; ++i) {
+    for (int i = 0; i < 4; ++i) {
         out[i] = c.component(i);
     }
 }
@@ -64,7 +66,7 @@ inline void fromFloats(VylColor4F& c, const float* in)
 // another type or with too few values delivers nothing or zeros (the base's
 // checked reads).
 template <class Value, uint16_t N>
-class VylFloatKeyUpdater : public VylFrameAnimUpdater {
+class VylFloatKeyUpdater : public VylKeyedUpdater<VylFloatKeyUpdater<Value, N>> {
 public:
     int8_t advance(float dt) override
     {
@@ -74,25 +76,11 @@ public:
         }
         float values[N];
         vylkeyvalue::toFloats(value_, values);
-        const int8_t step = evaluateFloatKeys(controller->advance(dt), values, N, exactOnFirstTick_);
+        const int8_t step = this->evaluateFloatKeys(controller->advance(dt), values, N, exactOnFirstTick_);
         vylkeyvalue::fromFloats(value_, values);
         return step;
     }
-    // The controller back to its first key, whose values are delivered at once.
-    void rewind() override
-    {
-        VylFrameAnimUpdater::rewind();
-        if (controller() && takeKey(controller()->currentKey())) {
-            applyValue();
-        }
-    }
     void* value() override { return &value_; }
-    void applyKey(uint32_t keyIndex) override
-    {
-        if (controller()) {
-            takeKey(controller()->keyAt(keyIndex));
-        }
-    }
 
     // The value back to its start.
     void clearValue() { value_ = start_; }
@@ -101,16 +89,18 @@ protected:
     // `exactOnFirstTick`: the first tick delivers the key itself rather than
     // interpolating; `idleAnswer`: what advance answers without a controller.
     VylFloatKeyUpdater(uint16_t propertyId, uint32_t tag, const Value& start, bool exactOnFirstTick, int8_t idleAnswer)
-        : VylFrameAnimUpdater(propertyId, tag), value_(start), start_(start), exactOnFirstTick_(exactOnFirstTick),
-          idleAnswer_(idleAnswer)
+        : VylKeyedUpdater<VylFloatKeyUpdater<Value, N>>(propertyId, tag), value_(start), start_(start),
+          exactOnFirstTick_(exactOnFirstTick), idleAnswer_(idleAnswer)
     {
     }
 
 private:
+    friend class VylKeyedUpdater<VylFloatKeyUpdater<Value, N>>;
+
     bool takeKey(const VylFrameAnimKey* key)
     {
         float values[N];
-        if (!readKeyFloats(key, 0, N, values)) {
+        if (!this->readKeyFloats(key, 0, N, values)) {
             return false;
         }
         vylkeyvalue::fromFloats(value_, values);

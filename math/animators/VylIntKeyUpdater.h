@@ -3,16 +3,16 @@
 #include <cstdint>
 
 #include "core/keyframes/VylFrameAnimKey.h"
-#include "core/keyframes/VylFrameAnimUpdater.h"
+#include "math/animators/VylKeyedUpdater.h"
 
 // A key-frame updater whose value is the first integer or byte of the
 // current key. Such animations always step: the targets hear a new value on
 // the first tick and when the key changes, never in between. A key of another
 // type or without values delivers nothing.
 template <class T>
-class VylIntKeyUpdater : public VylFrameAnimUpdater {
+class VylIntKeyUpdater : public VylKeyedUpdater<VylIntKeyUpdater<T>> {
 public:
-    explicit VylIntKeyUpdater(uint16_t propertyId = 0) : VylFrameAnimUpdater(propertyId) {}
+    explicit VylIntKeyUpdater(uint16_t propertyId = 0) : VylKeyedUpdater<VylIntKeyUpdater<T>>(propertyId) {}
 
     int8_t advance(float dt) override
     {
@@ -20,32 +20,20 @@ public:
         if (!controller) {
             return VylStep::None;
         }
-        const int8_t step = stepKeyChanged(controller->advance(dt));
+        const int8_t step = this->stepKeyChanged(controller->advance(dt));
         if (step <= VylStep::None || takeKey(controller->currentKey())) {
             return step;
         }
         // The updater must still end with its animation.
         return step == VylStep::Finished ? step : VylStep::None;
     }
-    // The controller back to its first key, whose value is delivered at once.
-    void rewind() override
-    {
-        VylFrameAnimUpdater::rewind();
-        if (controller() && takeKey(controller()->currentKey())) {
-            applyValue();
-        }
-    }
     void* value() override { return &value_; }
-    void applyKey(uint32_t keyIndex) override
-    {
-        if (controller()) {
-            takeKey(controller()->keyAt(keyIndex));
-        }
-    }
 
     void clearValue() { value_ = 0; }
 
 private:
+    friend class VylKeyedUpdater<VylIntKeyUpdater<T>>;
+
     static bool holdsValue(const VylFrameAnimKey* key);
     static T firstOf(const VylFrameAnimKey* key);
 

@@ -56,9 +56,12 @@ int32_t VylBezier3F::allocate(uint32_t n)
 
 int32_t VylBezier3F::grow()
 {
-    if (VylBezier::grow() < 0) {
-        return -1;
-    }
+    // A table cleared under nodes in use grows back past them.
+    do {
+        if (VylBezier::grow() < 0) {
+            return -1;
+        }
+    } while (capacity_ <= count_);
     VylBezierNode* grown = new (std::nothrow) VylBezierNode[capacity_]();
     if (!grown) {
         clear();
@@ -99,23 +102,18 @@ void VylBezier3F::freeNodes()
 
 int32_t VylBezier3F::addNode(const VylPoint3F* point, const VylPoint3F* control)
 {
-    // Growing checks the room again: the table and the nodes may hold fewer
-    // entries than the capacity says.
-    while (count_ >= capacity_ || count_ >= nodeCapacity_ || !lengths_) {
-        if (grow() < 0) {
-            return -2;
-        }
+    VylBezierNode node;
+    if (count_ < nodeCapacity_) {
+        node = nodes_[count_];
     }
-    VylBezierNode& slot = nodes_[count_];
     if (point) {
-        slot.point = *point;
+        node.point = *point;
     }
     if (control) {
-        slot.control1 = *control;
-        slot.control2 = *control;
+        node.control1 = *control;
+        node.control2 = *control;
     }
-    ++count_;
-    return 0;
+    return appendNode(node);
 }
 
 int32_t VylBezier3F::addNode(const VylBezierNode* node)
@@ -123,11 +121,22 @@ int32_t VylBezier3F::addNode(const VylBezierNode* node)
     if (!node) {
         return addNode(nullptr, nullptr);
     }
-    const int32_t result = addNode(&node->point, nullptr);
-    if (result == 0) {
-        nodes_[count_ - 1] = *node;
+    return appendNode(*node);
+}
+
+int32_t VylBezier3F::appendNode(VylBezierNode node)
+{
+    // The node is taken by value: growing may free the array it came from.
+    // Growing checks the room again, since the table and the nodes may hold
+    // fewer entries than the capacity says.
+    while (count_ >= capacity_ || count_ >= nodeCapacity_ || !lengths_) {
+        if (grow() < 0) {
+            return -2;
+        }
     }
-    return result;
+    nodes_[count_] = node;
+    ++count_;
+    return 0;
 }
 
 void VylBezier3F::setNode(uint32_t i, const VylPoint3F* point, const VylPoint3F* control1, const VylPoint3F* control2)

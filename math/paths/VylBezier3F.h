@@ -66,6 +66,7 @@ public:
     int32_t loadFile(const char* path);
 
 private:
+    int32_t appendNode(VylBezierNode node);
     VylPoint3F pointAt(uint32_t i, float t) const;
     void freeNodes();
 

@@ -179,6 +179,11 @@ TEST(ColorMultiTrans, AnimatesTheBaseAndTheColoursBothEndsHold)
     expectColor(copy.from()->colorAt(1), 0.5f, 1, 1, 1);
     copy.rewind();
     expectColor(copy.colorAt(1), 0.5f, 1, 1, 1);
+
+    // A new start taken from one of the start's own colours.
+    copy.setRange(copy.from()->colorAt(0), nullptr);
+    expectColor(copy.from(), 0.1f, 0, 0, 1);
+    EXPECT_EQ(copy.from()->colorCount(), 0);
 }
 
 }  // namespace

@@ -173,7 +173,10 @@ TEST(BezierPath, GrowsByAtLeastOneNodeWhateverItsGrowBy)
     VylBezier3F zeroStep(2);
     zeroStep.setGrowBy(0);
     VylBezier3F cleared(3);
-    cleared.clearTable();
+    const VylPoint3F kept(7, 7, 7);
+    cleared.addNode(&kept, nullptr);
+    cleared.addNode(&kept, nullptr);
+    cleared.clearTable();  // the nodes stay in use
     VylBezier3F reset(2);
     reset.addNode(&p, nullptr);
     reset.reset(50);  // only the table: the node array keeps its two slots
@@ -184,6 +187,24 @@ TEST(BezierPath, GrowsByAtLeastOneNodeWhateverItsGrowBy)
         EXPECT_GE(path->capacity(), path->nodeCount());
         EXPECT_EQ(path->lastNode()->control2.z(), 3.0f);
     }
+    EXPECT_EQ(cleared.nodeCount(), 62u);
+    EXPECT_TRUE(cleared.node(1)->point.equals(kept));
+}
+
+// Nodes given from the path itself survive the growth that frees them.
+TEST(BezierPath, AddsItsOwnNodesAcrossGrowth)
+{
+    VylBezier3F path(2);
+    const VylBezierNode first{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    path.addNode(&first);
+    path.addNode(path.node(0));
+    ASSERT_EQ(path.addNode(path.node(1)), 0);  // grows to 4
+    ASSERT_EQ(path.addNode(path.node(2)), 0);
+    ASSERT_EQ(path.addNode(&path.node(3)->point, &path.node(0)->control1), 0);  // grows to 6
+    EXPECT_EQ(path.nodeCount(), 5u);
+    EXPECT_TRUE(path.node(3)->control2.equals(first.control2));
+    EXPECT_TRUE(path.node(4)->point.equals(first.point));
+    EXPECT_TRUE(path.node(4)->control2.equals(first.control1));
 }
 
 TEST(BezierPath, FileRoundTrip)
@@ -216,6 +237,7 @@ TEST(BezierPath, FileRoundTrip)
     EXPECT_NE(text.find("\"bezier_curve\""), std::string::npos);
 
     EXPECT_EQ(path.saveFile(nullptr, true), -1);
+    EXPECT_EQ(path.saveFile(folder.file("no/such/folder.json").c_str(), false), -2);
     EXPECT_EQ(loaded.loadFile(nullptr), -1);
     EXPECT_EQ(loaded.loadFile(folder.file("missing.json").c_str()), -2);
 }
