@@ -212,10 +212,28 @@ int32_t VylUITheme::loadCurrent(const char* path)
 
 int32_t VylUITheme::load(const char* path)
 {
-    return VylDataFile::loadFile(path, [this](const cJSON* document) {
-        clear();
-        return static_cast<int32_t>(static_cast<int8_t>(fromJSON(document)));
-    });
+    if (!path) {
+        return BadArguments;
+    }
+    char* text = nullptr;
+    uint32_t length = 0;
+    if (VylFileUtils::readTextFile(path, &text, &length) < 0) {
+        return NotRead;
+    }
+    // An empty theme file is told apart from one that does not parse.
+    if (!text || length == 0) {
+        delete[] text;
+        return NoText;
+    }
+    cJSON* document = cJSON_Parse(text);
+    delete[] text;
+    if (!document) {
+        return NotParsed;
+    }
+    clear();
+    int32_t result = static_cast<int8_t>(fromJSON(document));
+    cJSON_Delete(document);
+    return result;
 }
 
 int32_t VylUITheme::save(const char* path, bool formatted) const

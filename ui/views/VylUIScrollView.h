@@ -62,6 +62,7 @@ public:
 
 private:
     void createBars(bool replace);
+    // Takes the bar out of the view and releases it.
     void removeBar(int axis);
     void scrollAxis(int axis, bool fraction, float value);
     float scrollOf(int axis, bool fraction) const;
