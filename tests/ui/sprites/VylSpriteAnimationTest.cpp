@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/VylActivity.h"
 #include "core/VylMessageIds.h"
-#include "core/VylObjectUpdateManager.h"
 #include "math/VylColor4F.h"
 #include "math/animators/VylColor1FUpdater.h"
 #include "math/animators/VylColor4FUpdater.h"
 #include "math/animators/VylPoint2FUpdater.h"
 #include "math/animators/VylSize2FUpdater.h"
+#include "support/CurrentActivity.h"
 #include "ui/sprites/VylSprite2D.h"
 
 // Sprites animated by the colour, point and size updaters of the current
@@ -16,18 +15,9 @@ namespace {
 
 class SpriteAnimation : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        activity = new VylActivity();
-        activity->makeCurrent();
-        VylObject::releaseObject(activity);
-        manager = activity->updateManager(true);
-    }
-    void TearDown() override { VylActivity::setCurrent(nullptr); }
-    void frame(double dt) { manager->update(activity, dt); }
+    void frame(double dt) { current.frame(dt); }
 
-    VylActivity* activity = nullptr;
-    VylObjectUpdateManager* manager = nullptr;
+    CurrentActivity current;
     VylRef<VylSprite2D> sprite{new VylSprite2D()};
 };
 
