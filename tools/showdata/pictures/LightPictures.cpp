@@ -28,12 +28,14 @@ float gauss(float x, float width)
     return std::exp(-(x * x) / (width * width));
 }
 
-// 1 inside, falling to 0 over the last `edge` of the unit square, so a
-// frame or figure never touches its border.
+// 1 inside, falling to 0 over the last `edge` of the unit square and 0
+// on its outermost quarter of that, so a frame or figure never touches its
+// border (not even by rounding to the nearest byte).
 float inset(float u, float v, float edge)
 {
-    return smoothstep(0.0f, edge, u) * smoothstep(0.0f, edge, 1.0f - u) * smoothstep(0.0f, edge, v) *
-           smoothstep(0.0f, edge, 1.0f - v);
+    const float zero = edge * 0.25f;
+    return smoothstep(zero, edge, u) * smoothstep(zero, edge, 1.0f - u) * smoothstep(zero, edge, v) *
+           smoothstep(zero, edge, 1.0f - v);
 }
 
 // The four glow frames, x and y from the frame's centre in frame widths
