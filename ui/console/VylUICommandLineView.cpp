@@ -254,29 +254,27 @@ void VylUICommandLineView::setFont(VylFont* font)
     setNeedsUpdate(true);
 }
 
-void VylUICommandLineView::setOutputTextStyle(VylDrawTextStyle* style)
+void VylUICommandLineView::replaceLineStyle(VylDrawTextStyle*& slot, VylDrawTextStyle* style)
 {
-    if (!style || style == outputStyle_) {
+    if (!style || style == slot) {
         return;
     }
     // Held until the lines have moved off it.
-    VylRef<VylDrawTextStyle> old(outputStyle_);
-    outputStyle_ = style;
+    VylRef<VylDrawTextStyle> old(slot);
+    slot = style;
     style->retain();
     restyleLines(old.get(), style, false);
     setNeedsUpdate(true);
 }
 
+void VylUICommandLineView::setOutputTextStyle(VylDrawTextStyle* style)
+{
+    replaceLineStyle(outputStyle_, style);
+}
+
 void VylUICommandLineView::setCommandTextStyle(VylDrawTextStyle* style)
 {
-    if (!style || style == commandStyle_) {
-        return;
-    }
-    VylRef<VylDrawTextStyle> old(commandStyle_);
-    commandStyle_ = style;
-    style->retain();
-    restyleLines(old.get(), style, false);
-    setNeedsUpdate(true);
+    replaceLineStyle(commandStyle_, style);
 }
 
 void VylUICommandLineView::setTextScale(bool output, bool command, bool input, float scale)

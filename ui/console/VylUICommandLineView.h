@@ -82,6 +82,8 @@ private:
     VylUIView* lines() const;
     // Every line label whose text style is `from` takes `to` (all when `from` is null).
     void restyleLines(const VylDrawTextStyle* from, VylDrawTextStyle* to, bool all);
+    // The slot holds the new style and the lines that showed the old one move over.
+    void replaceLineStyle(VylDrawTextStyle*& slot, VylDrawTextStyle* style);
 
     VylUIScrollView* scrollView_ = nullptr;
     VylUIEditText* inputField_ = nullptr;
