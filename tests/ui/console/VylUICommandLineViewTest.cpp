@@ -15,6 +15,9 @@
 #include "ui/text/VylDrawTextStyle.h"
 #include "ui/text/VylStringU16.h"
 #include "ui/views/VylUIScrollView.h"
+#include "ui/controls/VylUISlider.h"
+#include "ui/theme/VylUITheme.h"
+#include "graphics3d/styles/VylDrawStyle.h"
 
 // The console in the block font (lines 16 high), fed through its input
 // field with keys as the platform maps them.
@@ -223,6 +226,36 @@ TEST_F(Console, TheFieldSitsAtTheBottomBelowTheLines)
     EXPECT_EQ(VylUIView::focusedView(), nullptr);
     console->setHidden(0);
     EXPECT_EQ(VylUIView::focusedView(), input);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Console, TheThemeFallsBackOnTheMainAndLabelStyles)
+{
+    VylRef<VylUITheme> theme(new VylUITheme());
+    VylRef<VylDrawStyle> main(new VylDrawStyle());
+    VylRef<VylDrawTextStyle> labelText(new VylDrawTextStyle());
+    VylRef<VylDrawStyle> slider(new VylDrawStyle());
+    theme->setStyle(VylUITheme::MainBackground, main.get());
+    theme->setStyle(VylUITheme::LabelText, labelText.get());
+    theme->setStyle(VylUITheme::CommandLineSlider, slider.get());
+    submit("abc");
+    console->addLine("answer", 0);
+
+    console->applyTheme(theme.get(), true);
+    EXPECT_EQ(console->drawStyle(), main.get());
+    EXPECT_EQ(console->outputTextStyle(), labelText.get());
+    EXPECT_EQ(console->commandTextStyle(), labelText.get());
+    EXPECT_EQ(console->inputField()->textStyle(), labelText.get());
+    EXPECT_EQ(console->inputField()->drawStyle(), main.get());
+    EXPECT_EQ(console->lineAt(0)->textStyle(), labelText.get());
+    EXPECT_EQ(console->lineAt(1)->textStyle(), labelText.get());
+    VylUISlider* bar = console->scrollView()->verticalBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->drawStyle(), nullptr);
+    EXPECT_EQ(bar->handle()->drawStyle(), slider.get());
 }
 
 }  // namespace

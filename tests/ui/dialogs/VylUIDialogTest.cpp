@@ -11,6 +11,9 @@
 #include "ui/edit/VylUIEditText.h"
 #include "ui/labels/VylUILabel.h"
 #include "ui/text/BlockFont.h"
+#include "ui/text/VylDrawTextStyle.h"
+#include "ui/theme/VylUITheme.h"
+#include "graphics3d/styles/VylDrawStyle.h"
 
 // Dialogs on a display of 100 x 100 units, in the block font ("a" 8 wide,
 // the space 4, lines 16 high).
@@ -173,6 +176,42 @@ TEST_F(Dialogs, AnInputDialogReadsItsTextFromAnyOfItsViews)
     auto* plain = uitree::adopt(root.get(), new VylUIDialog());
     plain->addButton("a", 0, 1, nullptr, nullptr);
     EXPECT_EQ(VylUIInputDialog::textOf(plain->buttonAt(0)), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dialogs, TheThemeReachesEveryPartWithItsFallbacks)
+{
+    VylRef<VylUITheme> theme(new VylUITheme());
+    VylRef<VylDrawStyle> main(new VylDrawStyle());
+    VylRef<VylDrawStyle> buttonBackground(new VylDrawStyle());
+    VylRef<VylDrawTextStyle> buttonText(new VylDrawTextStyle());
+    VylRef<VylDrawTextStyle> message(new VylDrawTextStyle());
+    VylRef<VylDrawTextStyle> inputText(new VylDrawTextStyle());
+    VylRef<VylDrawStyle> editBackground(new VylDrawStyle());
+    theme->setStyle(VylUITheme::MainBackground, main.get());
+    theme->setStyle(VylUITheme::ButtonBackground, buttonBackground.get());
+    theme->setStyle(VylUITheme::ButtonText, buttonText.get());
+    theme->setStyle(VylUITheme::DialogMessageText, message.get());
+    theme->setStyle(VylUITheme::InputDialogEditTextText, inputText.get());
+    theme->setStyle(VylUITheme::EditTextBackground, editBackground.get());
+
+    auto* dialog = uitree::adopt(root.get(), new VylUIInputDialog());
+    dialog->setMessage("a", 0);
+    dialog->addButton("a", 0, 1, nullptr, nullptr);
+    auto* extra = uitree::adopt(dialog, new VylUIView());
+    dialog->applyTheme(theme.get(), true);
+
+    EXPECT_EQ(dialog->drawStyle(), main.get());
+    EXPECT_EQ(dialog->messageLabel()->textStyle(), message.get());
+    EXPECT_EQ(dialog->buttonRow()->drawStyle(), nullptr);
+    EXPECT_EQ(dialog->buttonAt(0)->drawStyle(), buttonBackground.get());
+    EXPECT_EQ(dialog->buttonAt(0)->label()->textStyle(), buttonText.get());
+    EXPECT_EQ(dialog->editText()->textStyle(), inputText.get());
+    EXPECT_EQ(dialog->editText()->drawStyle(), editBackground.get());
+    EXPECT_EQ(extra->drawStyle(), main.get());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "ui/text/TextUnits.h"
 #include "ui/text/VylCharFilter.h"
 #include "ui/text/VylStringU16.h"
+#include "ui/text/VylDrawTextStyle.h"
+#include "ui/theme/VylUITheme.h"
 
 // Editing with the block font ("a" 8, "b" 9, "c" 7, space 4 pixels wide,
 // lines 16 high), keys pressed as the platform maps the host's raw keys.
@@ -276,6 +278,47 @@ TEST_F(EditText, TheCursorIsScrolledIntoView)
     EXPECT_EQ(wrapped->cursorPosition().x(), 2);
     EXPECT_FLOAT_EQ(wrapped->cursorRect().y(), 32.0f);
     EXPECT_FLOAT_EQ(wrapped->textRect().y(), -16.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditText, TheThemeGivesItsLooksFallingBackOnTheLabelText)
+{
+    VylRef<VylUITheme> theme(new VylUITheme());
+    VylRef<VylDrawStyle> background(new VylDrawStyle());
+    VylRef<VylDrawTextStyle> labelText(new VylDrawTextStyle());
+    theme->setStyle(VylUITheme::EditTextBackground, background.get());
+    theme->setStyle(VylUITheme::LabelText, labelText.get());
+
+    VylRef<VylUIEditText> edit(make(0));
+    edit->applyTheme(nullptr, true);
+    EXPECT_EQ(edit->font(), font.get());
+    edit->setNeedsUpdate(false);
+    edit->applyTheme(theme.get(), true);
+    EXPECT_EQ(edit->drawStyle(), background.get());
+    EXPECT_EQ(edit->textStyle(), labelText.get());
+    EXPECT_EQ(edit->font(), nullptr);
+    EXPECT_TRUE(edit->needsUpdate());
+
+    VylRef<VylDrawTextStyle> own(new VylDrawTextStyle());
+    theme->setStyle(VylUITheme::EditTextText, own.get());
+    edit->applyTheme(theme.get(), false);
+    EXPECT_EQ(edit->textStyle(), own.get());
+}
+
+TEST_F(EditText, SizesItselfToItsText)
+{
+    VylRef<VylUIEditText> edit(new VylUIEditText(VylRect2F(0, 0, 10, 10), 0, VylUIView::SizeToFitBits));
+    EXPECT_FALSE(edit->sizeToFit());
+    edit->setFont(font.get());
+    edit->setMaxLength(8);
+    edit->setText("abc", 0);
+    EXPECT_TRUE(edit->sizeToFit());
+    EXPECT_FLOAT_EQ(edit->contentWidth(), 24.0f);
+    EXPECT_FLOAT_EQ(edit->contentHeight(), 16.0f);
+    EXPECT_FALSE(edit->sizeToFit());
 }
 
 }  // namespace
