@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "core/VylHeld.h"
 #include "graphics3d/vertexarrays/VylVertexArrayData.h"
 #include "math/VylColor4F.h"
 #include "ui/text/VylDrawTextStyle.h"
@@ -21,22 +22,6 @@ constexpr uint16_t kCarriageReturn = 13;
 bool isLineBreak(uint16_t unit)
 {
     return unit == kLineFeed || unit == kCarriageReturn;
-}
-
-// Holds a new reference on `next` in `*slot` and lets the old one go;
-// answers whether anything changed.
-template <class T>
-bool replaceHeld(T** slot, T* next)
-{
-    if (*slot == next) {
-        return false;
-    }
-    if (next) {
-        next->retain();
-    }
-    VylObject::releaseObject(*slot);
-    *slot = next;
-    return true;
 }
 
 }  // namespace
@@ -135,7 +120,7 @@ VylStringU16* VylUILabel::textForChange()
 
 void VylUILabel::setTextStyle(VylDrawTextStyle* style)
 {
-    if (replaceHeld(&textStyle_, style)) {
+    if (VylHeld::replace(textStyle_, style)) {
         setNeedsUpdate(true);
     }
 }
@@ -157,7 +142,7 @@ void VylUILabel::setTextColor(const VylColor4F* color)
 
 void VylUILabel::setFont(VylFont* font)
 {
-    if (replaceHeld(&font_, font)) {
+    if (VylHeld::replace(font_, font)) {
         setNeedsUpdate(true);
     }
 }
