@@ -3,11 +3,10 @@
 #include "core/VylDataFile.h"
 #include "core/VylParseUtils.h"
 #include "math/paths/VylBezier3F.h"
+#include "math/paths/VylPathFile.h"
 
 namespace {
 
-constexpr const char* kDataType = "VYLPTH";
-constexpr const char* kVersion = "2.0";
 constexpr const char* kPathType = "bezier_curve";
 
 bool addPoint(cJSON* object, const char* key, const VylPoint3F& point)
@@ -16,45 +15,13 @@ bool addPoint(cJSON* object, const char* key, const VylPoint3F& point)
     return array && VylParseUtils::writePoint3F(array, &point) == 0;
 }
 
-// The "points" array of the first element of "paths", or null.
-const cJSON* pointsOf(const cJSON* document)
-{
-    const cJSON* paths = cJSON_GetObjectItem(document, "paths");
-    if (!cJSON_IsArray(paths)) {
-        return nullptr;
-    }
-    const cJSON* first = cJSON_GetArrayItem(paths, 0);
-    if (!cJSON_IsObject(first)) {
-        return nullptr;
-    }
-    const cJSON* points = cJSON_GetObjectItem(first, "points");
-    return cJSON_IsArray(points) && cJSON_GetArraySize(points) > 0 ? points : nullptr;
-}
-
 }  // namespace
 
 cJSON* VylBezier3F::toJSON() const
 {
-    cJSON* document = cJSON_CreateObject();
-    if (!document) {
-        return nullptr;
-    }
-    bool ok = VylParseUtils::setDataType(document, kDataType) == 0 &&
-              VylParseUtils::setVersion(document, kVersion) == 0 &&
-              cJSON_AddStringToObject(document, "path_type", kPathType) &&
-              cJSON_AddNumberToObject(document, "num_dimensions", 3);
-    if (ok && name() && name()[0] != '\0') {
-        ok = cJSON_AddStringToObject(document, "path_name", name()) != nullptr;
-    }
-    cJSON* paths = ok ? cJSON_AddArrayToObject(document, "paths") : nullptr;
-    cJSON* path = cJSON_CreateObject();
-    if (!paths || !path || !cJSON_AddItemToArray(paths, path)) {
-        cJSON_Delete(path);
-        cJSON_Delete(document);
-        return nullptr;
-    }
-    cJSON* points = cJSON_AddArrayToObject(path, "points");
-    ok = points != nullptr;
+    cJSON* points = nullptr;
+    cJSON* document = VylPathFile::newDocument(kPathType, 3, name(), &points);
+    bool ok = document != nullptr;
     for (uint32_t i = 0; i < count_ && ok; ++i) {
         cJSON* point = cJSON_CreateObject();
         ok = point && cJSON_AddItemToArray(points, point) && addPoint(point, "point_coords", nodes_[i].point) &&
@@ -88,11 +55,8 @@ int32_t VylBezier3F::fromJSON(const cJSON* document)
         return -4;
     }
     clear();
-    const cJSON* pathName = cJSON_GetObjectItem(document, "path_name");
-    if (cJSON_IsString(pathName)) {
-        setName(pathName->valuestring);
-    }
-    const cJSON* points = pointsOf(document);
+    VylPathFile::readName(document, this);
+    const cJSON* points = VylPathFile::pointsOf(document);
     if (!points) {
         return 0;
     }
