@@ -24,14 +24,18 @@ constexpr double MaxWalkSteps = 1 << 16;
 
 } // namespace
 
-VylOcr::VylOcr() : gridSize_(vylocr::GridColumns, vylocr::GridRows)
+VylOcr::VylOcr(uint8_t templateSet) : gridSize_(vylocr::GridColumns, vylocr::GridRows)
 {
     cellCount_ = static_cast<int32_t>(gridSize_.area());
-    templates_ = new (std::nothrow) VylOcrPattern*[vylocr::TemplateCount]();
+    const bool digits = templateSet == LettersAndDigits;
+    const uint16_t count = vylocr::TemplateCount + (digits ? vylocr::DigitTemplateCount : 0);
+    templates_ = new (std::nothrow) VylOcrPattern*[count]();
     if (templates_) {
-        templateCount_ = vylocr::TemplateCount;
+        templateCount_ = count;
         for (uint16_t i = 0; i < templateCount_; ++i) {
-            const vylocr::TemplateEntry& entry = vylocr::templates[i];
+            const vylocr::TemplateEntry& entry = i < vylocr::TemplateCount
+                                                     ? vylocr::templates[i]
+                                                     : vylocr::digitTemplates[i - vylocr::TemplateCount];
             templates_[i] = new (std::nothrow) VylOcrPattern(static_cast<uint16_t>(entry.letter), entry.bits,
                                                              static_cast<uint16_t>(std::strlen(entry.bits)));
         }

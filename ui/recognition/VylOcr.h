@@ -10,9 +10,10 @@ class VylPoint2F;
 class VylPolyline2F;
 class VylRect2F;
 
-// Recognises a capital letter drawn with the pointer: the strokes are laid
-// onto a grid of 5 columns by 7 rows spread over the drawing's area, and the
-// cells they pass through are compared with built-in letter templates.
+// Recognises a capital letter (or, when asked, a digit) drawn with the
+// pointer: the strokes are laid onto a grid of 5 columns by 7 rows spread
+// over the drawing's area, and the cells they pass through are compared
+// with built-in templates.
 class VylOcr : public VylObject {
 public:
     // The answer of recognise when there is no letter.
@@ -20,7 +21,13 @@ public:
     // The score of a template that cannot match.
     static constexpr float NoMatchScore = -100000.0f;
 
-    VylOcr();
+    // The built-in templates: capital letters, optionally followed by digits.
+    enum TemplateSet : uint8_t {
+        Letters = 1,
+        LettersAndDigits = 3,
+    };
+
+    explicit VylOcr(uint8_t templateSet = Letters);
     ~VylOcr() override;
 
     // Spreads the grid over the area: 0, or -1 for a null area, missing edges

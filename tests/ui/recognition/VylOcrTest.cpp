@@ -88,12 +88,15 @@ private:
     std::mt19937 random_;
 };
 
-class OcrTest : public ::testing::Test {
+// A recogniser of the given templates over an area of 10 x 10 cells.
+class OcrBase {
 protected:
-    void SetUp() override
+    explicit OcrBase(uint8_t templateSet) : ocr_(templateSet) {}
+
+    int32_t spreadGrid()
     {
         const VylRect2F area(0.0f, 0.0f, Columns * Cell, Rows * Cell);
-        ASSERT_EQ(ocr_.setArea(&area), 0);
+        return ocr_.setArea(&area);
     }
 
     std::string rasterise(Drawing& drawing, float step)
@@ -122,6 +125,21 @@ protected:
     VylOcr ocr_;
 };
 
+class OcrTest : public ::testing::Test, public OcrBase {
+protected:
+    OcrTest() : OcrBase(VylOcr::Letters) {}
+    void SetUp() override { ASSERT_EQ(spreadGrid(), 0); }
+};
+
+// The checks every template must pass, for the letters alone and with digits.
+class OcrTemplates : public ::testing::TestWithParam<uint8_t>, public OcrBase {
+protected:
+    OcrTemplates() : OcrBase(GetParam()) {}
+    void SetUp() override { ASSERT_EQ(spreadGrid(), 0); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sets, OcrTemplates, ::testing::Values(VylOcr::Letters, VylOcr::LettersAndDigits));
+
 TEST_F(OcrTest, TemplatesComeInTheListedCountsOfDistinctShapes)
 {
     const std::string counts = "A2B7C5D5E3F3G13H6I4J4K3L1M3N3O3P5Q4R5S5T1U2V1W4X3Y3Z2";
@@ -144,9 +162,17 @@ TEST_F(OcrTest, TemplatesComeInTheListedCountsOfDistinctShapes)
     EXPECT_EQ(templateBits(0), "00100011101101111011111111101110001");
     EXPECT_EQ(templateBits(98), "11111000110011001100010001100011111");
     EXPECT_EQ(ocr_.templateAt(ocr_.templateCount()), nullptr);
+
+    // Asked for digits, the letters come first, then one shape per digit.
+    VylOcr withDigits(VylOcr::LettersAndDigits);
+    ASSERT_EQ(withDigits.templateCount(), 110);
+    EXPECT_EQ(templateBits(0), std::string(withDigits.templateAt(0)->bits(), 35));
+    for (uint16_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(withDigits.templateAt(100 + i)->code(), '0' + i);
+    }
 }
 
-TEST_F(OcrTest, EveryTemplateIsReadBackFromAStrokeThroughItsCells)
+TEST_P(OcrTemplates, EveryTemplateIsReadBackFromAStrokeThroughItsCells)
 {
     for (uint16_t i = 0; i < ocr_.templateCount(); ++i) {
         SCOPED_TRACE(i);
@@ -164,7 +190,7 @@ TEST_F(OcrTest, EveryTemplateIsReadBackFromAStrokeThroughItsCells)
 // A shaky diagonal can clip the corner of a neighbouring cell, so a letter
 // whose shapes run close to another letter's may need the expected letter to
 // win; every shaky drawing must at least read so.
-TEST_F(OcrTest, ShakyDrawingsOfEveryTemplateReadAsTheExpectedLetter)
+TEST_P(OcrTemplates, ShakyDrawingsOfEveryTemplateReadAsTheExpectedLetter)
 {
     int readWithoutHelp = 0;
     int drawings = 0;
@@ -184,7 +210,7 @@ TEST_F(OcrTest, ShakyDrawingsOfEveryTemplateReadAsTheExpectedLetter)
     EXPECT_GE(readWithoutHelp * 100, drawings * 97);
 }
 
-TEST_F(OcrTest, OneCellOffATemplateStillReadsAsItsLetter)
+TEST_P(OcrTemplates, OneCellOffATemplateStillReadsAsItsLetter)
 {
     for (uint16_t i = 0; i < ocr_.templateCount(); ++i) {
         const std::string bits = templateBits(i);
