@@ -25,8 +25,10 @@ int32_t VylUIControl::onFocusGained()
 
 int32_t VylUIControl::onFocusLost()
 {
+    // The focus is already leaving: going through setState would give it up
+    // a second time and report the loss twice.
     if (state_ == StateFocused) {
-        setState(StateNormal);
+        state_ = StateNormal;
     }
     return 0;
 }

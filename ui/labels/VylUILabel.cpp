@@ -2,7 +2,6 @@
 
 #include <new>
 #include <string>
-#include <vector>
 
 #include "core/VylHeld.h"
 #include "graphics3d/vertexarrays/VylVertexArrayData.h"
@@ -11,14 +10,14 @@
 #include "ui/text/VylFont.h"
 #include "ui/text/VylSplitStringU16.h"
 #include "ui/text/VylStringU16.h"
-#include "ui/VylUIKit.h"
+#include "ui/text/VylTextViewParts.h"
+#include "ui/drawing/VylTextAnchor.h"
 #include "ui/theme/VylUITheme.h"
 
 namespace {
 
 constexpr uint16_t kLineFeed = 10;
 constexpr uint16_t kCarriageReturn = 13;
-constexpr uint16_t kSpace = 32;
 
 bool isLineBreak(uint16_t unit)
 {
@@ -53,16 +52,7 @@ bool VylUILabel::setNeedsUpdate(bool needsUpdate)
     if (!needsUpdate) {
         return false;
     }
-    if (labelFlags_ & CachesGeometry) {
-        if (!geometry_) {
-            geometry_ = new (std::nothrow) VylVertexArrayData();
-        } else {
-            geometry_->setDirty();
-        }
-    } else if (geometry_) {
-        VylObject::releaseObject(geometry_);
-        geometry_ = nullptr;
-    }
+    VylTextViewParts::renewGeometry(geometry_, (labelFlags_ & CachesGeometry) != 0);
     if (text_) {
         text_->invalidateLines();
     }
@@ -115,24 +105,9 @@ void VylUILabel::setString(const VylStringU16* string)
         }
         return;
     }
-    if (maxLines_ != 1) {
-        if (text_ && text_->isSplit()) {
-            text_->setString(string);
-        } else {
-            replaceText(new (std::nothrow) VylSplitStringU16(string));
-        }
-    } else {
-        std::vector<uint16_t> line(string->units(), string->units() + string->unitCount());
-        for (uint16_t& unit : line) {
-            if (isLineBreak(unit)) {
-                unit = kSpace;
-            }
-        }
-        if (text_ && !text_->isSplit()) {
-            text_->setUnits(line.data(), static_cast<uint32_t>(line.size()));
-        } else {
-            replaceText(new (std::nothrow) VylStringU16(line.data(), static_cast<uint32_t>(line.size())));
-        }
+    VylStringU16* next = VylTextViewParts::takeString(text_, string, maxLines_ != 1);
+    if (next != text_) {
+        replaceText(next);
     }
     setNeedsUpdate(true);
 }
@@ -251,33 +226,10 @@ void VylUILabel::drawContent(uint8_t state)
     if (!text_ || !font_) {
         return;
     }
-    const VylRect2F content = contentFrame();
-    // The font is given the bits that win here, so that it aligns the text
-    // around the anchor the way the anchor was chosen.
-    const uint8_t horizontal = VylUIKit::pickHorizontalTextAlignment(alignment_, VylFont::AlignLeft);
-    const uint8_t vertical = VylUIKit::pickVerticalTextAlignment(alignment_, VylFont::AlignTop);
-    float x = content.x();
-    switch (horizontal) {
-    case VylFont::AlignRight:
-        x = content.maxX();
-        break;
-    case VylFont::AlignCenter:
-        x = content.x() + content.width() * 0.5f;
-        break;
-    default:
-        break;
-    }
-    float y = content.y();
-    switch (vertical) {
-    case VylFont::AlignBottom:
-        y = content.maxY();
-        break;
-    case VylFont::AlignMiddle:
-        y = content.y() + content.height() * 0.5f;
-        break;
-    default:
-        break;
-    }
+    uint8_t bits = 0;
+    const VylPoint2F anchor = vylTextAnchor(contentFrame(), alignment_, &bits);
+    float x = anchor.x();
+    float y = anchor.y();
     if (!(labelFlags_ & NoTicker) && ticker_) {
         if (labelFlags_ & VerticalTicker) {
             y -= ticker_->drawOffset;
@@ -285,18 +237,12 @@ void VylUILabel::drawContent(uint8_t state)
             x -= ticker_->drawOffset;
         }
     }
-    VylDrawTextStyle* style = textStyle_;
-    if (textStyle_) {
-        VylDrawStyle* sub = textStyle_->stateStyleOrSelf(state);
-        if (sub && sub->kind() == VylDrawStyle::KindText) {
-            style = static_cast<VylDrawTextStyle*>(sub);
-        }
-    }
+    VylDrawTextStyle* style = vylStateTextStyle(textStyle_, state);
     VylSplitStringU16* split = text_->isSplit() ? static_cast<VylSplitStringU16*>(text_) : nullptr;
     if (split && maxLines_ != 0) {
         split->limitLines(maxLines_);
     }
-    font_->drawTextScaled(text_, static_cast<uint8_t>(horizontal | vertical), style, geometry_, x, y, 1.0f, 1.0f);
+    font_->drawTextScaled(text_, bits, style, geometry_, x, y, 1.0f, 1.0f);
     if (split) {
         split->restoreLines();
     }
