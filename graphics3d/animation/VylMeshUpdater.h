@@ -12,6 +12,7 @@ class VylMeshMorphSrcDst;
 class VylMeshUpdater : public VylUpdater {
 public:
     VylMeshUpdater();
+    // The property id is 16 whatever is given: the value is always a mesh.
     explicit VylMeshUpdater(uint16_t propertyId);
 
     void* value() override;

@@ -11,7 +11,8 @@ class VylTextureAnimFramer;
 // frame ids, and whenever the controller reaches a new key the frame of
 // that id is delivered to the targets (property 39, texture frame; the data
 // is the VylTextureAnimFrame, null for an empty slot or an id beyond the
-// list). Inside a key nothing is delivered; without a list, never.
+// list). Inside a key nothing is delivered; without a list, never. The
+// current frame is the list's, not held: a new list clears it.
 class VylTextureFrameAnimUpdater : public VylFrameIdAnimUpdater {
 public:
     VylTextureFrameAnimUpdater();
