@@ -50,6 +50,14 @@ inline float normalizeDegrees360(float degrees)
     return degrees;
 }
 
+// A double held to the float range (infinities become the largest floats,
+// NaN stays NaN), so the narrowing never leaves the range.
+inline float saturateToFloat(double v)
+{
+    constexpr double kMax = 3.4028234663852886e38;
+    return v > kMax ? float(kMax) : (v < -kMax ? float(-kMax) : float(v));
+}
+
 inline float clampUnit(float v) { return v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v); }
 
 constexpr double kDegToRad = 0.017453292519943;

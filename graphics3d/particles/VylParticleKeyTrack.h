@@ -94,21 +94,13 @@ public:
         if (count_ == UINT16_MAX) {
             return -1;
         }
-        const uint16_t n = uint16_t(count_ + 1);
-        T* values = width > 0 ? new (std::nothrow) T[size_t(n) * width] : nullptr;
-        float* times = new (std::nothrow) float[n];
-        if ((width > 0 && !values) || !times) {
-            delete[] values;
-            delete[] times;
-            clear();
+        if (!resize(at, width, 1)) {
             return -1;
         }
-        copyAround(values, times, at, width, 1);
         for (uint32_t k = 0; k < width; ++k) {
-            values[size_t(at) * width + k] = fill;
+            values_[size_t(at) * width + k] = fill;
         }
-        times[at] = time;
-        replace(values, times, n);
+        times_[at] = time;
         return 0;
     }
 
@@ -124,18 +116,7 @@ public:
             clear();
             return -2;
         }
-        const uint16_t n = uint16_t(count_ - 1);
-        T* values = width > 0 ? new (std::nothrow) T[size_t(n) * width] : nullptr;
-        float* times = new (std::nothrow) float[n];
-        if ((width > 0 && !values) || !times) {
-            delete[] values;
-            delete[] times;
-            clear();
-            return -3;
-        }
-        copyAround(values, times, index, width, -1);
-        replace(values, times, n);
-        return 0;
+        return resize(index, width, -1) ? 0 : -3;
     }
 
     // The key to read at an age, and how far toward the next one (0 when
@@ -173,6 +154,27 @@ public:
     }
 
 private:
+    // New arrays one key longer (shift 1, a gap at `at`) or shorter (shift
+    // -1, the key at `at` dropped); false (set cleared) without memory.
+    bool resize(uint16_t at, uint32_t width, int shift)
+    {
+        const uint16_t n = uint16_t(count_ + shift);
+        T* values = width > 0 ? new (std::nothrow) T[size_t(n) * width] : nullptr;
+        float* times = new (std::nothrow) float[n];
+        if ((width > 0 && !values) || !times) {
+            delete[] values;
+            delete[] times;
+            clear();
+            return false;
+        }
+        copyAround(values, times, at, width, shift);
+        clear();
+        values_ = values;
+        times_ = times;
+        count_ = n;
+        return true;
+    }
+
     // Copies the keys into arrays one longer (shift 1, leaving a gap at
     // `at`) or one shorter (shift -1, dropping the key at `at`).
     void copyAround(T* values, float* times, uint16_t at, uint32_t width, int shift) const
@@ -195,13 +197,6 @@ private:
         }
     }
 
-    void replace(T* values, float* times, uint16_t n)
-    {
-        clear();
-        values_ = values;
-        times_ = times;
-        count_ = n;
-    }
 
     T* values_ = nullptr;
     float* times_ = nullptr;

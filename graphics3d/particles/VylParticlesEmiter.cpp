@@ -97,7 +97,7 @@ int32_t VylParticlesEmiter::emit(double dt)
     }
     const bool useLock = locked && lockedDirection_;
     if (useLock) {
-        lockedDirection_->timer = float(double(lockedDirection_->timer) + dt);
+        lockedDirection_->timer = vylarith::saturateToFloat(double(lockedDirection_->timer) + dt);
         if (lockedDirection_->timer >= locked->lockTime) {
             lockedDirection_->timer = 0.0f;
             lockedDirection_->direction = randomVector(axis, w);

@@ -10,6 +10,7 @@
 #include "graphics3d/particles/VylParticlesLayer.h"
 #include "graphics3d/particles/VylParticlesSystem.h"
 #include "graphics3d/textures/VylTexture.h"
+#include "math/VylValueArith.h"
 
 void VylParticlesPool::init(int32_t maxParticles, int32_t layerCount, bool registered)
 {
@@ -425,8 +426,9 @@ void VylParticlesPool::step(double s, double dt)
             }
             VylPoint3F& p = particle.position;
             const VylPoint3F& v = particle.velocity;
-            p.set(float(double(p.x()) + double(v.x()) * s), float(double(p.y()) + double(v.y()) * s),
-                  float(double(p.z()) + double(v.z()) * s));
+            p.set(vylarith::saturateToFloat(double(p.x()) + double(v.x()) * s),
+                  vylarith::saturateToFloat(double(p.y()) + double(v.y()) * s),
+                  vylarith::saturateToFloat(double(p.z()) + double(v.z()) * s));
         }
     }
     if (state_ == StateRunning) {
@@ -442,7 +444,7 @@ void VylParticlesPool::emitAll(double s, double dt)
             continue;
         }
         const float rate = emitter->rate() * particlesPerSecond_;
-        emitter->addToAccumulator(float(double(rate) * s * double(createMultiplier_)));
+        emitter->addToAccumulator(vylarith::saturateToFloat(double(rate) * s * double(createMultiplier_)));
         if (emitter->emit(dt) < 0) {
             break;
         }

@@ -1,6 +1,5 @@
 #include <cjson/cJSON.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,6 +11,7 @@
 #include "graphics3d/particles/VylParticlesPool.h"
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "graphics3d/textures/VylTexture.h"
+#include "math/VylValueArith.h"
 
 namespace {
 
@@ -39,18 +39,6 @@ int32_t indexOfName(const char* const (&names)[N], const char* name)
 const cJSON* member(const cJSON* object, const char* key)
 {
     return cJSON_GetObjectItem(object, key);
-}
-
-// A file's number as a float: held to the float range.
-float fileFloat(double value)
-{
-    if (value > double(FLT_MAX)) {
-        return FLT_MAX;
-    }
-    if (value < -double(FLT_MAX)) {
-        return -FLT_MAX;
-    }
-    return float(value);
 }
 
 // A file's number as an integer of [low, high]: truncated, then held to the range.
@@ -93,7 +81,7 @@ void fillKeys(const cJSON* values, const cJSON* times, T* outValues, float* outT
     }
     i = 0;
     for (const cJSON* item = times->child; item; item = item->next) {
-        outTimes[i++] = fileFloat(item->valuedouble);
+        outTimes[i++] = vylarith::saturateToFloat(item->valuedouble);
     }
 }
 
@@ -125,7 +113,7 @@ bool readColorKeys(const cJSON* object, VylParticlesLayer* layer)
         if (layer->setColorKeyCount(uint16_t(n)) < 0) {
             return false;
         }
-        fillKeys(values, times, layer->colorValues(), layer->colorTimes(), fileFloat);
+        fillKeys(values, times, layer->colorValues(), layer->colorTimes(), vylarith::saturateToFloat);
         return true;
     }
     return true;
@@ -173,7 +161,7 @@ void readLayer(const cJSON* object, VylParticlesLayer* layer)
     const bool sizes = readPairedKeys(
         object, "size_keys", "size_key_times", [layer](uint16_t n) { return layer->setSizeKeyCount(n); },
         [layer](const cJSON* values, const cJSON* times) {
-            fillKeys(values, times, layer->sizeValues(), layer->sizeTimes(), fileFloat);
+            fillKeys(values, times, layer->sizeValues(), layer->sizeTimes(), vylarith::saturateToFloat);
         });
     if (!sizes) {
         return;
@@ -298,7 +286,7 @@ int32_t VylParticlesPool::fromJSON(const cJSON* json, const char* path)
         createMultiplier_ = int32_t(fileInteger(value, INT32_MIN, INT32_MAX));
     }
     if (readNumber(json, "life_time", &value)) {
-        const float life = fileFloat(value);
+        const float life = vylarith::saturateToFloat(value);
         if (life > 0.0f && life != lifeTime_) {
             setLifeTime(false, life);
         }
@@ -314,13 +302,13 @@ int32_t VylParticlesPool::fromJSON(const cJSON* json, const char* path)
         shape_ = shapeFromName(shape->valuestring);
     }
     if (readNumber(json, "particles_per_sec", &value)) {
-        particlesPerSecond_ = fileFloat(value);
+        particlesPerSecond_ = vylarith::saturateToFloat(value);
     }
     if (readNumber(json, "update_freq", &value)) {
         setUpdateFrequency(uint16_t(fileInteger(value, 0, UINT16_MAX)));
     }
     if (readNumber(json, "spread", &value)) {
-        spread_ = fileFloat(value);
+        spread_ = vylarith::saturateToFloat(value);
     }
     const cJSON* axis = member(json, "locked_position_axis");
     if (cJSON_IsString(axis)) {
@@ -347,7 +335,7 @@ int32_t VylParticlesPool::fromJSON(const cJSON* json, const char* path)
         double lockTime = 0.75;
         readNumber(locked, "spread", &spread);
         readNumber(locked, "lock_time", &lockTime);
-        setLockedDirection(fileFloat(spread), fileFloat(lockTime));
+        setLockedDirection(vylarith::saturateToFloat(spread), vylarith::saturateToFloat(lockTime));
     }
     for (uint32_t slot = 0; slot < 2; ++slot) {
         const cJSON* object = member(json, kLayerKeys[slot]);
