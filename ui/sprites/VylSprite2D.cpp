@@ -5,7 +5,7 @@
 #include "core/VylDeviceInfo.h"
 #include "core/VylMessageIds.h"
 #include "graphics3d/VylCamera.h"
-#include "ui/VylMargins4F.h"
+#include "math/VylMargins4F.h"
 
 VylSprite2D::VylSprite2D() = default;
 
