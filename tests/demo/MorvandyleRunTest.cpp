@@ -12,7 +12,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/SdlWindowSystem.h"
 #include "support/OffscreenVideo.h"
-#include "support/ShowDataFixture.h"
+#include "demo/fixtures/ShowDataFixture.h"
 #include "support/TempFolder.h"
 
 // The whole program on the real host (SDL's offscreen driver, Mesa llvmpipe),

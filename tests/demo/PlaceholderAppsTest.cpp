@@ -9,7 +9,7 @@
 #include "demo/Application.h"
 #include "demo/LauncherApp.h"
 #include "support/GLContext.h"
-#include "support/ShowDataFixture.h"
+#include "demo/fixtures/ShowDataFixture.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "graphics3d/resources/VylResourceManager.h"
 #include "platform/VylSound.h"
 #include "support/GLContext.h"
-#include "support/ShowDataFixture.h"
+#include "demo/fixtures/ShowDataFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
