@@ -3,9 +3,10 @@
 // each part: the frames per second of wall time, the engine's own processor
 // time per frame (the main thread's time outside the GL calls that draw,
 // clear, upload, read back or flush), the time in those GL calls, and the
-// heap allocations per frame once the part runs (its first 30 frames left
-// out). Run it with SDL_VIDEODRIVER=offscreen, from the build folder so the
-// generated data is found. The settings are kept in a temporary folder, so
+// heap allocations per frame once the part runs (the main thread's outside
+// the GL calls, the part's first 30 frames left out). Run it with
+// SDL_VIDEODRIVER=offscreen, from the build folder so the generated data is
+// found. The settings are kept in a temporary folder, so
 // the user's own stay untouched.
 //
 //   show_benchmark [step seconds] [program options...]
@@ -37,6 +38,23 @@ namespace {
 
 std::atomic<uint64_t> allocations{0};
 thread_local int glDepth = 0;
+thread_local bool mainThread = false;
+
+// Out of line, so the compiler does not pair the replaced operator new with
+// a free it sees inlined.
+__attribute__((noinline)) void freeBlock(void* p)
+{
+    std::free(p);
+}
+
+// The engine's allocations: the main thread's outside the GL (whose shader
+// compiler allocates in C++ too).
+void countAllocation()
+{
+    if (mainThread && glDepth == 0) {
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    }
+}
 double glSeconds = 0.0;
 
 double threadSeconds()
@@ -153,10 +171,10 @@ void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format
 }
 }
 
-// Every C++ allocation of the process is counted.
+// The C++ allocations are counted.
 void* operator new(size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    countAllocation();
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
     }
@@ -168,7 +186,7 @@ void* operator new[](size_t size)
 }
 void* operator new(size_t size, const std::nothrow_t&) noexcept
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    countAllocation();
     return std::malloc(size ? size : 1);
 }
 void* operator new[](size_t size, const std::nothrow_t& tag) noexcept
@@ -177,23 +195,24 @@ void* operator new[](size_t size, const std::nothrow_t& tag) noexcept
 }
 void operator delete(void* p) noexcept
 {
-    std::free(p);
+    freeBlock(p);
 }
 void operator delete[](void* p) noexcept
 {
-    std::free(p);
+    freeBlock(p);
 }
 void operator delete(void* p, size_t) noexcept
 {
-    std::free(p);
+    freeBlock(p);
 }
 void operator delete[](void* p, size_t) noexcept
 {
-    std::free(p);
+    freeBlock(p);
 }
 
 int main(int argc, char** argv)
 {
+    mainThread = true;
     steppedrun::Options options;
     options.step = argc > 1 ? std::atof(argv[1]) : 1.0 / 60.0;
     if (!(options.step > 0.0)) {
