@@ -88,10 +88,7 @@ std::string resourceFile(uint32_t id)
 
 }  // namespace
 
-Application::Application()
-{
-    VylUIKit::updateUnit();
-}
+Application::Application() = default;
 
 Application::~Application() = default;
 
@@ -129,6 +126,7 @@ int32_t Application::start(const std::vector<std::string>& arguments)
         return -1;
     }
     clearStartFailure();
+    VylUIKit::updateUnit();
     ShowActivities::registerSceneHooks();
     if (!VylResourceManager::shared()) {
         ResourcesManager* manager = new (std::nothrow) ResourcesManager();

@@ -182,6 +182,31 @@ TEST_F(ShowRun, EscapeOrReturnFinishesTheShow)
     }
 }
 
+TEST_F(ShowRun, FrameCounterWithoutReportAndOverlaysFollowTheScreen)
+{
+    ASSERT_TRUE(showfixture::write(roots.program, showfixture::Options()));
+    preferences(0, false);
+    AppPreferences::shared()->setFpsCounterEnabled(true);
+    Application show;
+    ASSERT_EQ(show.start({}), 0);
+    ASSERT_NE(show.reporter(), nullptr);
+    EXPECT_NE(show.reporter()->fpsCounter(), nullptr);
+    ASSERT_GE(runUntilRequested(show, 5), 64.0);
+    frame(show);
+    EXPECT_EQ(show.reporter()->recordCount(), 0u) << "records only for the report";
+    EXPECT_FLOAT_EQ(show.fader()->width(), 64.0f);
+    VylDeviceInfo::instance()->setScreenSize(48.0f, 27.0f);
+    show.screenResized(64.0f, 36.0f, 1.0f, 48.0f, 27.0f, 1.0f);
+    EXPECT_FLOAT_EQ(show.fader()->width(), 48.0f);
+    EXPECT_FLOAT_EQ(show.fader()->height(), 27.0f);
+    VylDeviceInfo::instance()->setScreenSize(64.0f, 36.0f);
+    VylKeyState escape(27, 0, 27, false);
+    EXPECT_EQ(show.keyDown(&escape), 1);
+    EXPECT_EQ(frame(show), 1);
+    EXPECT_EQ(frame(show), 2) << "without the report the program ends";
+    show.stop();
+}
+
 TEST_F(ShowRun, MissingDataStopsTheStartNamingTheFile)
 {
     const struct {
