@@ -7,6 +7,7 @@
 
 #include "core/VylFileUtils.h"
 #include "graphics3d/textures/VylTexture.h"
+#include "math/VylValueArith.h"
 
 static_assert(sizeof(VylPoint2F) == 2 * sizeof(float), "corners are handed to GL as packed float pairs");
 
@@ -26,24 +27,15 @@ uint16_t pixelExtent(float value)
     return value >= 65535.0f ? uint16_t(65535) : uint16_t(std::round(value));
 }
 
-// Toward zero, held to the signed 16-bit range; NaN gives 0.
-int16_t pixelPivotOf(float value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 32767.0f) {
-        return INT16_MAX;
-    }
-    if (value <= -32768.0f) {
-        return INT16_MIN;
-    }
-    return int16_t(value);
-}
-
 int16_t clampPixelPivot(int32_t value)
 {
     return int16_t(value < INT16_MIN ? INT16_MIN : (value > INT16_MAX ? INT16_MAX : value));
+}
+
+// Toward zero, held to the signed 16-bit range; NaN gives 0.
+int16_t pixelPivotOf(float value)
+{
+    return clampPixelPivot(vylarith::saturateToInt32(value));
 }
 
 void setAxis(VylPoint2F& point, int axis, float value)

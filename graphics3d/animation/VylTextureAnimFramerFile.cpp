@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "core/VylDataFile.h"
@@ -6,6 +5,7 @@
 #include "graphics3d/animation/VylTextureAnimFrame.h"
 #include "graphics3d/animation/VylTextureAnimFramer.h"
 #include "graphics3d/textures/VylTexture.h"
+#include "math/VylValueArith.h"
 
 namespace {
 
@@ -25,22 +25,6 @@ bool numberAt(const cJSON* array, int index, double* value)
     }
     *value = item->valuedouble;
     return true;
-}
-
-// A pixel pivot from a file: toward zero, held to the 32-bit range (the
-// frame holds it to 16 bits).
-int32_t pixelValue(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 2147483647.0) {
-        return INT32_MAX;
-    }
-    if (value <= -2147483648.0) {
-        return INT32_MIN;
-    }
-    return int32_t(value);
 }
 
 // The corners of a frame: as fractions with v counted from the top, or in
@@ -87,10 +71,10 @@ void readPivot(VylTextureAnimFrame* frame, const cJSON* element)
     }
     const cJSON* pixels = cJSON_GetObjectItem(element, "pixel_pivot_point");
     if (numberAt(pixels, 0, &value)) {
-        frame->setPixelPivotX(pixelValue(value));
+        frame->setPixelPivotX(vylarith::saturateToInt32(float(value)));
     }
     if (numberAt(pixels, 1, &value)) {
-        frame->setPixelPivotY(pixelValue(value));
+        frame->setPixelPivotY(vylarith::saturateToInt32(float(value)));
     }
 }
 
@@ -136,7 +120,8 @@ int32_t VylTextureAnimFramer::fromJSON(const cJSON* document, const char* path)
 
 int8_t VylTextureAnimFramer::load(const char* path)
 {
-    return int8_t(VylDataFile::loadFile(path, [this, path](const cJSON* document) { return fromJSON(document, path); }));
+    const auto read = [this, path](const cJSON* document) { return fromJSON(document, path); };
+    return int8_t(VylDataFile::loadFile(path, read));
 }
 
 cJSON* VylTextureAnimFramer::toJSON() const

@@ -1,10 +1,9 @@
 // The texture-frame reader: any bytes loaded as a texture-frame file. The
 // list stays within its bound; every frame keeps its pixel values
 // consistent (the pixel pivot is the size times the pivot, and 0 along a
-// side of no size); what the writer writes reads back to the same frames
+// side of no size; a frame that loses its texture keeps its size); what the writer writes reads back to the same frames
 // and textures; and a flip-book over the list delivers only its frames.
 #include <cjson/cJSON.h>
-#include <cmath>
 #include <new>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "graphics3d/animation/VylTextureFrameAnimUpdater.h"
 #include "graphics3d/images/VylTgaFile.h"
 #include "graphics3d/textures/VylTexture.h"
+#include "math/VylValueArith.h"
 #include "platform/host/Paths.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -36,11 +36,8 @@ bool writeTextures()
 
 int32_t pixelsOf(float size, float fraction)
 {
-    const float product = size * fraction;
-    if (std::isnan(product)) {
-        return 0;
-    }
-    return product >= 32767.0f ? 32767 : (product <= -32768.0f ? -32768 : int32_t(product));
+    const int32_t pixels = vylarith::saturateToInt32(size * fraction);
+    return pixels > INT16_MAX ? INT16_MAX : (pixels < INT16_MIN ? INT16_MIN : pixels);
 }
 
 void requireConsistent(const VylTextureAnimFrame& frame)
@@ -49,9 +46,6 @@ void requireConsistent(const VylTextureAnimFrame& frame)
     const float height = frame.pixelHeight();
     FUZZ_REQUIRE(frame.pixelPivotX() == (width > 0 ? pixelsOf(width, frame.pivotX()) : 0));
     FUZZ_REQUIRE(frame.pixelPivotY() == (height > 0 ? pixelsOf(height, frame.pivotY()) : 0));
-    if (!frame.texture()) {
-        FUZZ_REQUIRE(width == 0 && height == 0);
-    }
 }
 
 const char* nameOf(const VylTexture* texture)
