@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/VylHeld.h"
 #include "graphics3d/vertexarrays/VylVertexArrayData.h"
 #include "math/VylColor4F.h"
 #include "ui/text/VylDrawTextStyle.h"
@@ -22,22 +23,6 @@ constexpr uint16_t kSpace = 32;
 bool isLineBreak(uint16_t unit)
 {
     return unit == kLineFeed || unit == kCarriageReturn;
-}
-
-// Holds a new reference on `next` in `*slot` and lets the old one go;
-// answers whether anything changed.
-template <class T>
-bool replaceHeld(T** slot, T* next)
-{
-    if (*slot == next) {
-        return false;
-    }
-    if (next) {
-        next->retain();
-    }
-    VylObject::releaseObject(*slot);
-    *slot = next;
-    return true;
 }
 
 }  // namespace
@@ -160,7 +145,7 @@ VylStringU16* VylUILabel::textForChange()
 
 void VylUILabel::setTextStyle(VylDrawTextStyle* style)
 {
-    if (replaceHeld(&textStyle_, style)) {
+    if (VylHeld::replace(textStyle_, style)) {
         setNeedsUpdate(true);
     }
 }
@@ -182,7 +167,7 @@ void VylUILabel::setTextColor(const VylColor4F* color)
 
 void VylUILabel::setFont(VylFont* font)
 {
-    if (replaceHeld(&font_, font)) {
+    if (VylHeld::replace(font_, font)) {
         setNeedsUpdate(true);
     }
 }
@@ -267,8 +252,12 @@ void VylUILabel::drawContent(uint8_t state)
         return;
     }
     const VylRect2F content = contentFrame();
+    // The font is given the bits that win here, so that it aligns the text
+    // around the anchor the way the anchor was chosen.
+    const uint8_t horizontal = VylUIKit::pickHorizontalTextAlignment(alignment_, VylFont::AlignLeft);
+    const uint8_t vertical = VylUIKit::pickVerticalTextAlignment(alignment_, VylFont::AlignTop);
     float x = content.x();
-    switch (VylUIKit::pickHorizontalTextAlignment(alignment_, VylFont::AlignLeft)) {
+    switch (horizontal) {
     case VylFont::AlignRight:
         x = content.maxX();
         break;
@@ -279,7 +268,7 @@ void VylUILabel::drawContent(uint8_t state)
         break;
     }
     float y = content.y();
-    switch (VylUIKit::pickVerticalTextAlignment(alignment_, VylFont::AlignTop)) {
+    switch (vertical) {
     case VylFont::AlignBottom:
         y = content.maxY();
         break;
@@ -307,7 +296,7 @@ void VylUILabel::drawContent(uint8_t state)
     if (split && maxLines_ != 0) {
         split->limitLines(maxLines_);
     }
-    font_->drawTextScaled(text_, alignment_, style, geometry_, x, y, 1.0f, 1.0f);
+    font_->drawTextScaled(text_, static_cast<uint8_t>(horizontal | vertical), style, geometry_, x, y, 1.0f, 1.0f);
     if (split) {
         split->restoreLines();
     }
