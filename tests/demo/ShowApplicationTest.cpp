@@ -12,6 +12,7 @@
 #include "demo/Application.h"
 #include "demo/timeline/DemoTimeLine.h"
 #include "demo/timeline/ScreenFader.h"
+#include "graphics3d/resources/VylResourceEntry.h"
 #include "graphics3d/resources/VylResourceManager.h"
 #include "platform/VylSound.h"
 #include "support/GLContext.h"
@@ -122,6 +123,14 @@ TEST_F(ShowRun, TheWholeShowPlaysItsTimeLineAndEndsWithTheReport)
         EXPECT_EQ(frame(show), 0);
     }
     EXPECT_TRUE(show.fader()->isHidden());
+    // Every part's group went with its part; the end part's and the show's
+    // stay (the fixture has no end-part font, so it never loaded).
+    VylResourceManager* resources = VylResourceManager::shared();
+    ASSERT_NE(resources, nullptr);
+    for (uint32_t id = 0; id < VylResourceManager::kResourceCount; ++id) {
+        const bool held = id == 0 || id == 6 || id == 29 || id == 30;
+        EXPECT_EQ(resources->entry(id)->useCount(), held ? 1 : 0) << id;
+    }
 
     VylKeyState escape(27, 0, 27, false);
     EXPECT_EQ(show.keyDown(&escape), 1);
