@@ -118,6 +118,14 @@ TEST_F(ShowRun, TheWholeShowPlaysItsTimeLineAndEndsWithTheReport)
         EXPECT_FALSE(show.fader()->isHidden()) << "state " << part.state;
         EXPECT_FLOAT_EQ(show.fader()->colorAt(0)->red(), part.fadeRed) << "state " << part.state;
         EXPECT_LT(show.fader()->colorAt(0)->alpha(), 1.0f) << "state " << part.state;
+        // The fader is drawn over the part: the frame shows its colour.
+        unsigned char rgba[4];
+        gl.pixel(32, 32, rgba);
+        if (part.fadeRed > 0.0f) {
+            EXPECT_GT(rgba[0], 128) << "state " << part.state;
+        } else {
+            EXPECT_LT(rgba[0], 16) << "state " << part.state;
+        }
     }
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(frame(show), 0);
