@@ -1,75 +1,252 @@
 #include "demo/Application.h"
 
-#include "core/VylKeyState.h"
-#include "core/VylPointerInput.h"
+#include <ctime>
+#include <new>
+
+#include "core/VylActivity.h"
+#include "core/VylFileUtils.h"
+#include "core/VylKeyNames.h"
 #include "core/VylUtils.h"
+#include "core/timing/VylAppReporter.h"
 #include "demo/AppPreferences.h"
 #include "demo/PlaceholderFrame.h"
+#include "demo/ShowActivities.h"
+#include "demo/ShowSettings.h"
+#include "demo/parts/BaseActivity.h"
+#include "demo/resources/ResourcesManager.h"
+#include "demo/resources/ShowResources.h"
+#include "demo/timeline/DemoTimeLine.h"
+#include "demo/timeline/ScreenFader.h"
+#include "graphics3d/VylCamera.h"
+#include "graphics3d/particles/VylParticlesSystem.h"
+#include "graphics3d/resources/VylResourceEntry.h"
+#include "graphics3d/styles/VylDrawStyle.h"
+#include "math/VylColor4F.h"
+#include "math/VylMatrixStack.h"
+#include "math/VylRandomizer.h"
+#include "platform/VylAudioManager.h"
+#include "platform/VylSound.h"
+#include "platform/host/Paths.h"
+#include "ui/VylUIKit.h"
+#include "ui/text/VylDrawTextStyle.h"
+#include "ui/text/VylFont.h"
+#include "ui/text/VylStringManager.h"
+#include "ui/text/VylStringU16.h"
+#include "ui/theme/VylUITheme.h"
+
+namespace {
+
+constexpr float kShowAspectRatio = 1.7777778f;
+// GL_MODELVIEW's matrix stack.
+constexpr uint8_t kModelviewStack = 2;
+
+std::string startFailureText;
+
+std::string resourceFile(uint32_t id)
+{
+    VylResourceManager* manager = VylResourceManager::shared();
+    const VylResourceEntry* entry = manager ? manager->entry(id) : nullptr;
+    if (!entry) {
+        return "entry " + std::to_string(id) + " of the resources list";
+    }
+    return host::resolvePath(VylResourceManager::resourcePath(*entry).c_str());
+}
+
+}  // namespace
+
+Application::Application() = default;
+
+Application::~Application() = default;
+
+Application* Application::current()
+{
+    return dynamic_cast<Application*>(VylApplication::instance());
+}
+
+const std::string& Application::startFailure()
+{
+    return startFailureText;
+}
+
+void Application::clearStartFailure()
+{
+    startFailureText.clear();
+}
+
+void Application::fail(const std::string& reason)
+{
+    if (startFailureText.empty()) {
+        startFailureText = reason;
+    }
+    requestState(QuitProgram, LeaveOldState);
+}
+
+BaseActivity* Application::activity(int32_t state) const
+{
+    return state >= FirstPart && state <= ReportScreen ? activities_[state - FirstPart] : nullptr;
+}
 
 int32_t Application::start(const std::vector<std::string>& arguments)
 {
     if (VylApplication::start(arguments) < 0) {
         return -1;
     }
+    clearStartFailure();
+    VylUIKit::updateUnit();
+    ShowActivities::registerSceneHooks();
+    if (!VylResourceManager::shared()) {
+        ResourcesManager* manager = new (std::nothrow) ResourcesManager();
+        if (manager) {
+            VylResourceManager::setShared(manager);
+            if (manager->loadList() < 0) {
+                VylResourceManager::setShared(nullptr);
+                delete manager;
+            }
+        }
+    }
+    VylResourceManager* resources = VylResourceManager::shared();
+    if (!resources) {
+        fail("cannot use the resources list " +
+             host::resolvePath(VylFileUtils::makePath("vrs", VylFileUtils::dataDirectory(), "data/", "res").c_str()));
+    }
+    VylKeyNames::create();
+    const AppPreferences* preferences = AppPreferences::shared();
+    VylStringManager::createInstance(preferences ? preferences->language() : nullptr);
+    const bool soundOn = ShowSettings::soundMode() > ShowSettings::SoundOff;
+    if (soundOn && VylAudioManager::create() >= 0 && VylAudioManager::instance()) {
+        VylAudioManager::instance()->setDelegate(this);
+        audioDelegate_ = true;
+    }
+    VylCamera::createDefault(VylCamera::Kind2D, 0);
+    VylRandomizer::createShared(true, static_cast<uint32_t>(std::time(nullptr)));
+    VylMatrixStack::createCurrent(kModelviewStack);
+    particles_ = new (std::nothrow) VylParticlesSystem();
     PlaceholderFrame::attachPointer(*this);
-    if (AppPreferences* preferences = AppPreferences::shared()) {
-        preferences->setLastVersion(VylUtils::appVersion(true).c_str());
-        preferences->setFirstStart(0);
-        preferences->saveIfModified();
+
+    camera_ = new (std::nothrow) VylCamera(0);
+    if (camera_) {
+        VylCamera::setCurrent(camera_);
+        camera_->setAspectRatio(kShowAspectRatio);
+        camera_->setAutoApply(true);
+        camera_->applyToDevice();
+    }
+    VylUITheme::loadCurrent(
+        VylFileUtils::makePath("vth", VylFileUtils::dataDirectory(), "data/themes/", "default_theme").c_str());
+
+    fader_ = new (std::nothrow) ScreenFader();
+    if (fader_) {
+        fader_->setHidden(1);
+        fader_->setColor(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    if (AppPreferences* prefs = AppPreferences::shared()) {
+        prefs->setLastVersion(VylUtils::appVersion(true).c_str());
+        if (prefs->isFirstStart()) {
+            prefs->setFirstStart(0);
+        }
+        prefs->saveIfModified();
+    }
+    if (resources && (ShowSettings::counterOn() || ShowSettings::reportOn())) {
+        VylObject* font = resources->getPrepared(ShowResources::CounterFont);
+        counterFont_ = dynamic_cast<VylFont*>(font);
+        if (counterFont_) {
+            reporter_ = new (std::nothrow) VylAppReporter();
+        } else {
+            VylObject::releaseObject(font);
+            fail("cannot load the font " + resourceFile(ShowResources::CounterFont));
+        }
+    }
+    if (ShowSettings::counterOn() && reporter_) {
+        const VylColor4F white(1.0f, 1.0f, 1.0f, 1.0f);
+        counterStyle_ = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, white, VylDrawStyle::FlagShadow);
+        if (counterStyle_) {
+            counterStyle_->setColor(VylDrawStyle::ColorShadow, VylColor4F(0.0f, 0.0f, 0.0f, 0.6f));
+        }
+        counterText_ = new (std::nothrow) VylStringU16();
+        reporter_->enable(VylAppReporter::FpsCounter, true);
+    }
+    layoutOverlays();
+    if (!startFailure().empty()) {
+        return -1;
     }
     requestState(Preload, LeaveOldState | BlankFrame);
     return 0;
 }
 
-int32_t Application::frame()
+int32_t Application::stop()
 {
-    // The base applies state requests, so the state is read after it.
-    const int32_t result = VylApplication::frame();
-    return PlaceholderFrame::finish(result, state() == Show, 0.05f, 0.02f, 0.10f);
-}
-
-int32_t Application::keyDown(VylKeyState* key)
-{
-    if (VylApplication::keyDown(key) != 0) {
-        return 1;
+    releaseResourceGroups();
+    if (ShowSettings::soundMode() > ShowSettings::SoundOff && music_) {
+        music_->stopAll();
     }
-    // Only a press ends the show: the repeats of Return held down since the
-    // launcher started it would end it at once.
-    if ((key->code() == 27 || key->code() == 13) && !key->isRepeat()) {
-        requestState(QuitProgram, LeaveOldState);
-        return 1;
+    if (VylApplication::stop() < 0) {
+        return -1;
     }
+    VylActivity::setCurrent(nullptr);
+    for (BaseActivity*& activity : activities_) {
+        VylObject::releaseObject(activity);
+        activity = nullptr;
+    }
+    VylObject::releaseObject(music_);
+    music_ = nullptr;
+    VylObject::releaseObject(reporter_);
+    reporter_ = nullptr;
+    VylObject::releaseObject(counterFont_);
+    counterFont_ = nullptr;
+    VylObject::releaseObject(counterStyle_);
+    counterStyle_ = nullptr;
+    VylObject::releaseObject(counterText_);
+    counterText_ = nullptr;
+    VylObject::releaseObject(timeLine_);
+    timeLine_ = nullptr;
+    VylObject::releaseObject(fader_);
+    fader_ = nullptr;
+    VylObject::releaseObject(camera_);
+    camera_ = nullptr;
+    delete particles_;
+    particles_ = nullptr;
+    VylUITheme::releaseCurrent();
+    VylMatrixStack::releaseCurrent();
+    VylCamera::releaseCurrent();
+    if (audioDelegate_ && VylAudioManager::instance()) {
+        VylAudioManager::instance()->setDelegate(nullptr);
+        VylAudioManager::destroy();
+    }
+    audioDelegate_ = false;
+    VylRandomizer::destroyShared();
+    VylStringManager::destroyInstance();
+    VylKeyNames::destroy();
+    VylUIKit::releaseFocusHolder();
+    VylResourceManager* manager = VylResourceManager::shared();
+    VylResourceManager::setShared(nullptr);
+    delete manager;
+    releaseUpdateManager();
     return 0;
 }
 
-int32_t Application::didEnterFullscreen()
+void Application::channelFinished(VylAudioChannel*)
 {
-    if (VylApplication::didEnterFullscreen() > 0) {
-        return 1;
-    }
-    VylPointerInput::hideCursor();
-    return 0;
 }
 
-int32_t Application::didEnterWindow()
+void Application::preloadResourceGroups()
 {
-    if (VylApplication::didEnterWindow() > 0) {
-        return 1;
-    }
-    VylPointerInput::showCursor();
-    return 0;
+    ShowResources::preloadAll();
 }
 
-void Application::enterState(int32_t state)
+void Application::releaseResourceGroups()
 {
-    switch (state) {
-    case Preload:
-        requestState(Show, LeaveOldState | ZeroElapsedTime);
-        break;
-    case QuitProgram:
-        quit();
-        break;
-    default:
-        break;
+    ShowResources::releaseAll();
+}
+
+bool Application::checkMusic()
+{
+    if (ShowSettings::soundMode() == ShowSettings::SoundOff || !audioDelegate_) {
+        return true;
     }
+    const VylResourceManager* manager = VylResourceManager::shared();
+    const VylResourceEntry* entry = manager ? manager->entry(ShowResources::Music) : nullptr;
+    if (entry && entry->object()) {
+        return true;
+    }
+    fail("cannot load the music " + resourceFile(ShowResources::Music));
+    return false;
 }
