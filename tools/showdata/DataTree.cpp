@@ -2,6 +2,8 @@
 
 #include "tools/showdata/DataFiles.h"
 #include "tools/showdata/music/MusicMaker.h"
+#include "tools/showdata/scenes/SceneFiles.h"
+#include "platform/host/Paths.h"
 
 namespace showdata {
 
@@ -35,6 +37,14 @@ bool makeDataTree(const std::string& root, std::string* failed)
     for (const Maker& maker : makers) {
         if (!maker.make(folder + maker.file)) {
             *failed = folder + maker.file;
+            return false;
+        }
+    }
+    // The scenes with their meshes and textures, and the smoke.
+    for (const FileMaker& maker : scenes::sceneDataMakers()) {
+        const std::string path = folder + maker.file;
+        if (!host::makeParentFolders(path) || !maker.make(path)) {
+            *failed = path;
             return false;
         }
     }
