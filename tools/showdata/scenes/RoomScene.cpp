@@ -61,9 +61,9 @@ Shape vase()
     Shape shape = surface(
         20, 12,
         [](float s, float t) {
-            const float r = 0.12f + 0.08f * std::sin(t * 5.0f) - 0.05f * t;
+            const float r = 0.16f + 0.1f * std::sin(t * 5.0f) - 0.06f * t;
             const float a = 6.2831853f * s;
-            return Vec3{r * std::cos(a), 0.5f * t, -r * std::sin(a)};
+            return Vec3{r * std::cos(a), 0.8f * t, -r * std::sin(a)};
         },
         2.0f, 1.0f);
     bakeLight(&shape, {0.35f, 0.55f, 0.75f}, roomLight());
@@ -135,7 +135,7 @@ FileMakers roomMakers()
             scene.place({"room_table", 100, {0.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}});
             scene.place({"room_chair", 101, {-0.9f, 0.0f, 0.1f}, {0.0f, 80.0f, 0.0f}});
             scene.place({"room_chair", 102, {0.9f, 0.0f, -0.1f}, {0.0f, -100.0f, 0.0f}});
-            scene.place({"room_vase", 103, {0.25f, 0.75f, 0.05f}});
+            scene.place({"room_vase", 103, {0.7f, 0.0f, 1.1f}});
             scene.place({"room_lamp", 104, {-1.8f, 0.0f, -1.5f}});
             scene.place({"room_ball", 105, {1.3f, 0.0f, 1.0f}});
             scene.path("camera_1", 0.0, kLength, 1.0,

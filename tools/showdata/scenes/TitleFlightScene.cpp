@@ -34,7 +34,9 @@ Shape sky()
 {
     Shape shape = sphere(30.0f, 24, 12);
     flip(&shape);
-    scaleUVs(&shape, 1.0f / (2.0f * 3.14159f * 30.0f), -1.0f / (3.14159f * 30.0f));
+    // u once around, v from the nadir (0) to the zenith (1): GL rows run
+    // bottom up, so the picture's top row lands at the zenith.
+    scaleUVs(&shape, 1.0f / (2.0f * 3.14159f * 30.0f), 1.0f / (3.14159f * 30.0f));
     paint(&shape, {1.0f, 1.0f, 1.0f});
     return shape;
 }

@@ -233,6 +233,8 @@ TEST_F(ShowScenes, FogAndPassingRulesHold)
     for (uint32_t i = 0; i < room->objectCount(); ++i) {
         VylObject3D* object = room->objectAt(i);
         if (object->tag() > 99) {
+            // Mirrored about their own origin: they must stand on the floor.
+            EXPECT_EQ(object->positionY(), 0.0f) << i;
             
             EXPECT_EQ(object->rotationX(), 0.0f);
             EXPECT_EQ(object->rotationZ(), 0.0f);
@@ -258,6 +260,8 @@ TEST_F(ShowScenes, EachSceneDrawsItsOwnFrameAtItsMidTime)
         camera->setAspectRatio(float(kWidth) / float(kHeight));
         camera->disable(3);
         VylCamera::setCurrent(camera);
+        // Loaded scenes wait paused; a part starts them playing forward.
+        scene->timeProgress()->resetDirection();
         const double mid = scene->timeProgress()->length() * 0.5;
         for (int step = 0; step < 2; ++step) {
             scene->update(nullptr, mid * 0.5);
