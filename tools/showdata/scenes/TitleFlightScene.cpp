@@ -21,7 +21,7 @@ float hills(const tex::TileNoise& noise, float x, float z)
 Shape land()
 {
     const tex::TileNoise noise(hashName("title_land"), 16);
-    Shape shape = terrain(48.0f, 48.0f, 64, 64, [&](float x, float z) { return hills(noise, x, z); });
+    Shape shape = terrain(48.0f, 48.0f, 40, 40, [&](float x, float z) { return hills(noise, x, z); });
     scaleUVs(&shape, 1.0f / 6.0f, 1.0f / 6.0f);
     Lighting light;
     light.key = {0.8f, -0.35f, 0.3f};
