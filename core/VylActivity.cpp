@@ -14,10 +14,6 @@ namespace {
 
 VylActivity* currentActivity = nullptr;
 
-// A tree that never settles must not hang the frame; real trees settle in a
-// handful of passes.
-constexpr int MaxUpdatePasses = 1000;
-
 }  // namespace
 
 VylActivity::~VylActivity()
@@ -243,7 +239,7 @@ void VylActivity::drawViews()
         }
     }
     bool changed = false;
-    for (int pass = 0; pass < MaxUpdatePasses && rootView_->updateTree(); ++pass) {
+    for (int pass = 0; pass < VylUIView::MaxUpdatePasses && rootView_->updateTree(); ++pass) {
         changed = true;
     }
     if (changed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/VylObject.h"
 #include "core/VylPointerArray.h"
@@ -9,7 +10,10 @@
 #include "math/VylSize2F.h"
 #include "math/VylMargins4F.h"
 
+class VylColor4F;
+class VylDrawStyle;
 class VylKeyState;
+class VylUITheme;
 class VylPointerInput;
 
 // A node of the UI view tree: a frame inside optional margins, with optional
@@ -48,13 +52,23 @@ public:
         InteractionDisabled = 0x2000000,
         HasScrollBars = 0x4000000,
 
-        SizingBits = 0x1F8,
-        ChildAlignmentBits = 0x3F000,
-        SelfAlignmentBits = 0xFC0000,
+        SizeToFitBits = SizeWidthToFit | SizeHeightToFit,
+        FillParentBits = FillParentWidth | FillParentHeight,
+        StretchBits = StretchWidth | StretchHeight,
+        SizingBits = SizeToFitBits | FillParentBits | StretchBits,
+        ChildAlignmentBits = ChildrenLeft | ChildrenCenterX | ChildrenRight | ChildrenTop | ChildrenCenterY | ChildrenBottom,
+        SelfAlignmentBits = SelfTop | SelfCenterY | SelfBottom | SelfLeft | SelfCenterX | SelfRight,
+        // A child that comes or goes changes the layout of a parent with these.
+        ChangeMarkBits = SizeToFitBits | ChildAlignmentBits,
+        // An addition also re-lays out a parent that shows scroll bars.
+        AdditionMarkBits = ChangeMarkBits | HasScrollBars,
     };
 
     // Control states handed to drawing; 255 asks each view for its own.
     static constexpr uint8_t StateNormal = 255;
+    // Update passes one frame runs at most, so a tree that never settles
+    // cannot hang the frame.
+    static constexpr int MaxUpdatePasses = 16;
 
     explicit VylUIView(uint32_t flags = 0);
     VylUIView(const VylRect2F& frame, uint32_t flags = 0);
@@ -89,6 +103,8 @@ public:
     virtual bool setNeedsUpdate(bool needsUpdate);
     // 0 shows, above 0 hides, below 0 toggles; hiding takes the focus away.
     virtual void setHidden(int32_t mode);
+    // Takes the theme's main background; null does nothing.
+    virtual void applyTheme(VylUITheme* theme, bool recursive);
     virtual void setState(uint8_t state);
     virtual uint8_t state();
     virtual bool isDisabled();
@@ -144,8 +160,9 @@ public:
     // Null frees the padding and zeroes the frame.
     void setContentFrame(const VylRect2F* frame);
 
-    // Margins and padding; a missing record reads as zeros.
+    // Margins and padding; a missing record reads as zeros. Null frees the record.
     void setMargins(const VylMargins4F& margins);
+    void setMargins(const VylMargins4F* margins) { setOptionalMargins(margins); }
     void setOptionalMargins(const VylMargins4F* margins);
     const VylMargins4F* margins() const { return margins_; }
     VylPoint2F marginsOrigin() const;
@@ -154,6 +171,7 @@ public:
     float marginTop() const;
     float marginBottom() const;
     void setPadding(const VylMargins4F& padding);
+    void setPadding(const VylMargins4F* padding) { setOptionalPadding(padding); }
     void setOptionalPadding(const VylMargins4F* padding);
     void setPaddingLeft(float value);
     void setPaddingRight(float value);
@@ -198,6 +216,20 @@ public:
     void setTag(uint32_t tag) { tag_ = tag; }
     uint32_t tag() const { return tag_; }
 
+    // The background; one reference held.
+    void setDrawStyle(VylDrawStyle* style);
+    VylDrawStyle* drawStyle() const { return drawStyle_; }
+    VylDrawStyle* drawStyleForChange();
+    // Recolours the style, or makes a flat one of that colour. Does not mark.
+    void setBackgroundColor(const VylColor4F* color);
+    // applyTheme with the current theme, when there is one.
+    void applyCurrentTheme(bool recursive);
+    // applyTheme(theme, true) on every direct child, each by its own class.
+    void applyThemeToSubviews(VylUITheme* theme);
+
+    // `text` followed by one line per view of the subtree, depth first.
+    static std::string describeTree(const VylUIView* view, const std::string& text, int32_t depth);
+
     // Children: the parent holds one reference on each.
     VylUIView* parent() const { return parent_; }
     void addSubview(VylUIView* child);
@@ -215,6 +247,8 @@ public:
     int32_t indexOfSubview(const VylUIView* child) const;
     VylUIView* viewWithTag(uint32_t tag) const;
     VylUIView* rootView();
+    // True for the view itself and for each view it lies under.
+    bool hasAncestor(const VylUIView* view) const;
     VylUIView* ancestorOfKind(uint8_t kind);
 
     // The update pass: true when the caller must run it again.
@@ -236,9 +270,9 @@ public:
     void setSubviewsState(uint8_t state);
 
 private:
-    // Takes the child at `index` out of the list with the hooks, the release
-    // and the mark of the removal operations.
-    void detachAt(uint32_t index, bool clearFocus, bool freeEmptyList);
+    // Takes the child at `index` out of the list with the focus check, the
+    // hooks, the release and the mark of the removal operations.
+    void detachAt(uint32_t index, bool freeEmptyList);
     bool createChildList();
     void attach(VylUIView* child, uint32_t index, bool addition);
     void markIfSizeChanged(float oldWidth, float oldHeight);
@@ -250,6 +284,7 @@ private:
     VylMargins4F* margins_ = nullptr;
     VylMargins4F* padding_ = nullptr;
     uint32_t tag_ = 0;
+    VylDrawStyle* drawStyle_ = nullptr;
     VylPointerArray<VylUIView>* children_ = nullptr;
     uint32_t flags_ = NeedsUpdate;
     VylUIView* parent_ = nullptr;

@@ -232,6 +232,9 @@ public:
     void removeMesh() { setMesh(nullptr); }
     // 0, or kMeshNotLoaded.
     int32_t loadMesh(const char* path);
+    // The prepared mesh of resource `id` of the shared resource manager:
+    // -1 when there is none or the resource is no mesh, else as setMesh.
+    int32_t setMeshFromResource(uint32_t id);
 
     // Colour. The comparing setters leave the colours clean when nothing changes.
     void setColor(const VylColor4F* color);

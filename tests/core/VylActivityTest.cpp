@@ -278,7 +278,7 @@ TEST_F(ActivityGL, ATreeThatNeverSettlesIsStillDrawn)
     activity->setRootView(root);
     VylObject::releaseObject(root);
     activity->drawViews();
-    EXPECT_EQ(root->layouts, 1000);
+    EXPECT_EQ(root->layouts, VylUIView::MaxUpdatePasses);
     EXPECT_EQ(log, (Log{"willUpdateViews", "didUpdateViews", "draw"}));
     VylObject::releaseObject(activity);
 }

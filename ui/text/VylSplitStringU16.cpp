@@ -138,6 +138,7 @@ void VylSplitStringU16::invalidateLines()
     delete[] lines_;
     lines_ = nullptr;
     lineCount_ = 0;
+    hiddenLines_ = 0;
 }
 
 int32_t VylSplitStringU16::linesDirty()
@@ -235,6 +236,22 @@ uint32_t VylSplitStringU16::lineCount()
 {
     ensureLines();
     return lineCount_;
+}
+
+uint32_t VylSplitStringU16::limitLines(uint32_t count)
+{
+    ensureLines();
+    if (count > 0 && count < lineCount_) {
+        hiddenLines_ += lineCount_ - count;
+        lineCount_ = count;
+    }
+    return lineCount_;
+}
+
+void VylSplitStringU16::restoreLines()
+{
+    lineCount_ += hiddenLines_;
+    hiddenLines_ = 0;
 }
 
 uint32_t VylSplitStringU16::length()

@@ -61,6 +61,11 @@ public:
         return wrapWords(font, style, 0, width);
     }
 
+    // Shows only the first `count` lines (0 or more than there are: all)
+    // until restoreLines or the next change of the text; answers the lines shown.
+    uint32_t limitLines(uint32_t count);
+    void restoreLines();
+
     // The table as built (null while there is none), for the text's users
     // that walk the lines themselves.
     const Line* lines() const { return lines_; }
@@ -78,4 +83,6 @@ private:
 
     Line* lines_ = nullptr;
     uint32_t lineCount_ = 0;
+    // Lines of the table that limitLines hides.
+    uint32_t hiddenLines_ = 0;
 };

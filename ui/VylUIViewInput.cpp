@@ -1,0 +1,166 @@
+#include "ui/VylUIView.h"
+
+#include "core/VylPointerInput.h"
+#include "math/VylRect2F.h"
+#include "ui/VylUIKit.h"
+
+bool VylUIView::canBecomeFocused()
+{
+    return false;
+}
+
+bool VylUIView::isFocused()
+{
+    return focusedView() == this;
+}
+
+void VylUIView::becomeFocused()
+{
+    setFocusedView(this);
+}
+
+int32_t VylUIView::onFocusGained()
+{
+    return 0;
+}
+
+int32_t VylUIView::onFocusLost()
+{
+    return 0;
+}
+
+bool VylUIView::isEnabled()
+{
+    return false;
+}
+
+bool VylUIView::focusesOnClick()
+{
+    return false;
+}
+
+void VylUIView::setState(uint8_t)
+{
+}
+
+uint8_t VylUIView::state()
+{
+    return StateNormal;
+}
+
+bool VylUIView::isDisabled()
+{
+    return true;
+}
+
+int32_t VylUIView::mouseMoved(VylPointerInput*)
+{
+    return 0;
+}
+
+int32_t VylUIView::mouseDown(uint8_t button, VylPointerInput* pointer)
+{
+    if (!children_) {
+        return 0;
+    }
+    if (clipsChildren()) {
+        if (!pointer) {
+            return 0;
+        }
+        VylPoint2F origin = absoluteOrigin();
+        VylRect2F area(origin.x(), origin.y(), frame_.width(), frame_.height());
+        if (!area.containsPoint(static_cast<float>(pointer->positionX()), static_cast<float>(pointer->positionY()))) {
+            return 0;
+        }
+    }
+    // The last child is drawn on top, so it is asked first. A handler may
+    // change the list, hence the bounds-checked reads.
+    for (uint32_t i = subviewCount(); i-- > 0;) {
+        VylUIView* child = subviewAt(i);
+        if (child && !child->isHidden() && child->isInteractionEnabled() && child->mouseDown(button, pointer) > 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t VylUIView::mouseUp(uint8_t button, VylPointerInput* pointer)
+{
+    for (uint32_t i = subviewCount(); i-- > 0;) {
+        VylUIView* child = subviewAt(i);
+        if (child && !child->isHidden() && child->isInteractionEnabled() && child->mouseUp(button, pointer) > 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t VylUIView::mouseDragged(uint8_t button, VylPointerInput* pointer)
+{
+    for (uint32_t i = subviewCount(); i-- > 0;) {
+        VylUIView* child = subviewAt(i);
+        if (child && !child->isHidden() && child->isInteractionEnabled() && child->mouseDragged(button, pointer) > 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t VylUIView::keyDown(VylKeyState*)
+{
+    return 0;
+}
+
+int32_t VylUIView::keyUp(VylKeyState*)
+{
+    return 0;
+}
+
+int32_t VylUIView::keyChar(VylKeyState*)
+{
+    return 0;
+}
+
+VylUIView* VylUIView::focusedView()
+{
+    return static_cast<VylUIView*>(VylWeakRef::target(VylUIKit::focusHolder()));
+}
+
+void VylUIView::setFocusedView(VylUIView* view)
+{
+    if (VylUIKit::focusHolder()) {
+        VylUIView* focused = focusedView();
+        if (focused == view && focused) {
+            return;
+        }
+        if (focused) {
+            focused->onFocusLost();
+        }
+        // A holder whose view is gone is let go too.
+        VylUIKit::releaseFocusHolder();
+    }
+    if (!view || !view->canBecomeFocused()) {
+        return;
+    }
+    VylUIKit::setFocusHolder(VylWeakRef::hold(view->weakRef()));
+    view->onFocusGained();
+}
+
+void VylUIView::releasePressedSubviews()
+{
+    for (uint32_t i = 0; i < subviewCount(); ++i) {
+        VylUIView* child = subviewAt(i);
+        if (child && child->state() == 1) {
+            child->setState(StateNormal);
+        }
+    }
+}
+
+void VylUIView::setSubviewsState(uint8_t state)
+{
+    for (uint32_t i = 0; i < subviewCount(); ++i) {
+        if (VylUIView* child = subviewAt(i)) {
+            child->setState(state);
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "math/VylRect2F.h"
+#include "math/VylSize2F.h"
+#include "ui/controls/VylUIControl.h"
+
+class VylDrawStyle;
+class VylDrawTextStyle;
+class VylFont;
+class VylTexture;
+class VylUIButton;
+class VylUIScrollView;
+
+// The UI kit's ready-made composites.
+namespace VylUIKit {
+
+// A button of that size whose action runs on click, with its background,
+// and, by its parts, a clipping label showing the text in the text style and
+// font, and an image of the texture stretching both ways. The caller owns
+// the one reference; null without memory.
+VylUIButton* createButton(const char* text, uint32_t entityFlags, VylTexture* texture, const VylSize2F& size,
+                          uint16_t parts, uint32_t viewFlags, VylObject* target, VylUIControl::Action action,
+                          VylDrawStyle* drawStyle, VylDrawTextStyle* textStyle, VylFont* font);
+
+// A scroll view over a column (view flags with Column) or a row of
+// children, its content filling the cross direction and fitting the other;
+// `fitCrossSize` lets the scroll view fit its own cross size to the content.
+// The caller owns the one reference; null without memory.
+VylUIScrollView* createScrollList(const VylRect2F& frame, uint32_t viewFlags, bool fitCrossSize);
+
+}  // namespace VylUIKit
