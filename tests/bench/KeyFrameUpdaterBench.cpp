@@ -1,69 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cjson/cJSON.h>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCount.h"
 #include "core/VylObjectUpdateManager.h"
 #include "core/keyframes/VylFrameAnim.h"
 #include "math/animators/VylColorFrameAnimUpdaters.h"
 #include "math/animators/VylPointFrameAnimUpdaters.h"
-
-// Every heap allocation of the program is counted, so that a frame can show
-// it allocates nothing.
-namespace {
-std::atomic<uint64_t> allocations{0};
-
-// Out of line, so that the compiler does not pair a call of the replaced
-// operator new with free itself.
-[[gnu::noinline]] void* allocate(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void deallocate(void* p)
-{
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    // A benchmark that runs out of memory has nothing left to measure.
-    if (void* p = allocate(size)) {
-        return p;
-    }
-    std::abort();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
-{
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept
-{
-    deallocate(p);
-}
-void operator delete[](void* p) noexcept
-{
-    deallocate(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    deallocate(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    deallocate(p);
-}
 
 namespace {
 
@@ -119,13 +62,13 @@ void BM_KeyFrameUpdatersPerFrame(benchmark::State& state)
     }
     manager->update(nullptr, 0.0);
 
-    const uint64_t before = allocations.load();
+    const uint64_t before = vylbench::allocationCount();
     uint64_t frames = 0;
     for (auto _ : state) {
         manager->update(nullptr, 1.0 / 60.0);
         ++frames;
     }
-    const uint64_t allocated = allocations.load() - before;
+    const uint64_t allocated = vylbench::allocationCount() - before;
     state.counters["allocations_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
     if (allocated != 0) {
         state.SkipWithError("a frame allocated memory");

@@ -267,8 +267,12 @@ void VylUILabel::drawContent(uint8_t state)
         return;
     }
     const VylRect2F content = contentFrame();
+    // The font is given the bits that win here, so that it aligns the text
+    // around the anchor the way the anchor was chosen.
+    const uint8_t horizontal = VylUIKit::pickHorizontalTextAlignment(alignment_, VylFont::AlignLeft);
+    const uint8_t vertical = VylUIKit::pickVerticalTextAlignment(alignment_, VylFont::AlignTop);
     float x = content.x();
-    switch (VylUIKit::pickHorizontalTextAlignment(alignment_, VylFont::AlignLeft)) {
+    switch (horizontal) {
     case VylFont::AlignRight:
         x = content.maxX();
         break;
@@ -279,7 +283,7 @@ void VylUILabel::drawContent(uint8_t state)
         break;
     }
     float y = content.y();
-    switch (VylUIKit::pickVerticalTextAlignment(alignment_, VylFont::AlignTop)) {
+    switch (vertical) {
     case VylFont::AlignBottom:
         y = content.maxY();
         break;
@@ -307,7 +311,7 @@ void VylUILabel::drawContent(uint8_t state)
     if (split && maxLines_ != 0) {
         split->limitLines(maxLines_);
     }
-    font_->drawTextScaled(text_, alignment_, style, geometry_, x, y, 1.0f, 1.0f);
+    font_->drawTextScaled(text_, static_cast<uint8_t>(horizontal | vertical), style, geometry_, x, y, 1.0f, 1.0f);
     if (split) {
         split->restoreLines();
     }
