@@ -269,6 +269,10 @@ public:
     void releasePressedSubviews();
     void setSubviewsState(uint8_t state);
 
+protected:
+    // Recolours the style in the slot, or puts a flat one of that colour there.
+    static void recolorStyle(VylDrawStyle*& slot, const VylColor4F* color);
+
 private:
     // Takes the child at `index` out of the list with the focus check, the
     // hooks, the release and the mark of the removal operations.

@@ -2,21 +2,26 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
+
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "math/VylColor4F.h"
 #include "ui/theme/VylUITheme.h"
 
+void VylUIView::recolorStyle(VylDrawStyle*& slot, const VylColor4F* color)
+{
+    if (slot) {
+        slot->setColors(color);
+    } else if (color) {
+        slot = new (std::nothrow) VylDrawStyle(VylDrawStyle::FillFlat, *color);
+    }
+}
+
 void VylUIView::setDrawStyle(VylDrawStyle* style)
 {
-    if (style == drawStyle_) {
-        return;
+    if (VylHeld::replace(drawStyle_, style)) {
+        setNeedsUpdate(true);
     }
-    if (style) {
-        style->retain();
-    }
-    VylObject::releaseObject(drawStyle_);
-    drawStyle_ = style;
-    setNeedsUpdate(true);
 }
 
 VylDrawStyle* VylUIView::drawStyleForChange()
@@ -27,13 +32,7 @@ VylDrawStyle* VylUIView::drawStyleForChange()
 
 void VylUIView::setBackgroundColor(const VylColor4F* color)
 {
-    if (drawStyle_) {
-        drawStyle_->setColors(color);
-        return;
-    }
-    if (color) {
-        drawStyle_ = new (std::nothrow) VylDrawStyle(VylDrawStyle::FillFlat, *color);
-    }
+    recolorStyle(drawStyle_, color);
 }
 
 void VylUIView::applyTheme(VylUITheme* theme, bool recursive)

@@ -4,19 +4,14 @@
 #include "support/TempFolder.h"
 #include "ui/UIFixtureTheme.h"
 #include "ui/UIScreenGL.h"
+#include "ui/UITree.h"
 #include "ui/VylUIView.h"
 #include "ui/controls/VylUIControl.h"
 #include "ui/theme/VylUITheme.h"
 
 namespace {
 
-template <class T>
-T* adopt(VylUIView* parent, T* child)
-{
-    parent->addSubview(child);
-    VylObject::releaseObject(child);
-    return child;
-}
+using uitree::adopt;
 
 // A screen of rows and a column built under the fixture theme, laid out as
 // the owning activity does it, then drawn.
@@ -63,16 +58,7 @@ protected:
         VylFileUtils::setDataDirectory("");
         UIScreenGL::TearDown();
     }
-    // The activity's update: fill the root, then passes until stable.
-    int layOut()
-    {
-        root->fillParent();
-        int passes = 0;
-        while (passes < VylUIView::MaxUpdatePasses && root->updateTree()) {
-            ++passes;
-        }
-        return passes;
-    }
+    int layOut() { return uitree::settle(root); }
 
     TempRoots roots;
     VylUIView* root = nullptr;

@@ -2,13 +2,11 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
-#include <cstring>
-
 #include "graphics3d/VylCamera.h"
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylColor4F.h"
+#include "math/VylGLDraw.h"
 #include "math/VylPoint2F.h"
 #include "math/VylPoint3F.h"
 #include "math/VylRect2F.h"
@@ -19,42 +17,6 @@ const float DefaultTexCoords[8] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0
 
 namespace {
 
-constexpr float LineColors[8] = {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f};
-
-// Unit-sphere vertices: the north pole, seven rings of ten from latitude
-// 67.5 down to -67.5 in steps of 22.5 degrees, then the south pole.
-constexpr int RingCount = 7;
-constexpr int RingSize = 10;
-constexpr int SphereVertexCount = 2 + RingCount * RingSize;
-
-struct SphereTable {
-    float v[SphereVertexCount * 3];
-};
-
-float roundTo3(double value)
-{
-    return static_cast<float>(std::round(value * 1000.0) / 1000.0);
-}
-
-SphereTable makeSphere()
-{
-    constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
-    SphereTable table = {};
-    table.v[1] = 1.0f;
-    for (int k = 0; k < RingCount; ++k) {
-        double latitude = (90.0 - 22.5 * (k + 1)) * DegreesToRadians;
-        for (int j = 0; j < RingSize; ++j) {
-            double longitude = 36.0 * j * DegreesToRadians;
-            float* vertex = &table.v[(1 + k * RingSize + j) * 3];
-            vertex[0] = roundTo3(std::cos(latitude) * std::cos(longitude));
-            vertex[1] = roundTo3(std::sin(latitude));
-            vertex[2] = roundTo3(std::cos(latitude) * std::sin(longitude));
-        }
-    }
-    table.v[(SphereVertexCount - 1) * 3 + 1] = -1.0f;
-    return table;
-}
-
 void copyColor(float* out, const VylColor4F* color)
 {
     out[0] = color->red();
@@ -63,17 +25,12 @@ void copyColor(float* out, const VylColor4F* color)
     out[3] = color->alpha();
 }
 
-void drawLine(const float* vertices, GLint coordinates)
+// The arrays a line does not use are switched off before it is drawn.
+void drawLine(const VylPoint3F& start, const VylPoint3F& vector)
 {
-    glDisable(GL_TEXTURE_2D);
-    glEnableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glColorPointer(4, GL_FLOAT, 0, LineColors);
-    glVertexPointer(coordinates, GL_FLOAT, 0, vertices);
-    glDrawArrays(GL_LINES, 0, 2);
-    glDisableClientState(GL_COLOR_ARRAY);
+    VylGLDraw::drawRay(start, vector, 1.0f);
 }
 
 }  // namespace
@@ -194,78 +151,35 @@ void drawTexturedRectCoords(const VylRect2F* rect, VylTexture* texture, const fl
 
 void drawVector3D(const VylPoint3F* point, const VylPoint3F* vector)
 {
-    if (!point || !vector) {
-        return;
+    if (point && vector) {
+        drawLine(*point, *vector);
     }
-    const float vertices[6] = {point->x(), point->y(), point->z(), point->x() + vector->x(), point->y() + vector->y(),
-                               point->z() + vector->z()};
-    drawLine(vertices, 3);
 }
 
 void drawPointLine3D(const VylPoint3F* point)
 {
-    if (!point) {
-        return;
+    if (point) {
+        drawLine(VylPoint3F(), *point);
     }
-    const float vertices[6] = {0.0f, 0.0f, 0.0f, point->x(), point->y(), point->z()};
-    drawLine(vertices, 3);
 }
 
 void drawVector2D(const VylPoint2F* point, const VylPoint2F* vector)
 {
-    if (!point || !vector) {
-        return;
+    if (point && vector) {
+        drawLine(VylPoint3F(point->x(), point->y(), 0.0f), VylPoint3F(vector->x(), vector->y(), 0.0f));
     }
-    const float vertices[4] = {point->x(), point->y(), point->x() + vector->x(), point->y() + vector->y()};
-    drawLine(vertices, 2);
 }
 
 void drawPointLine2D(const VylPoint2F* point)
 {
-    if (!point) {
-        return;
+    if (point) {
+        drawLine(VylPoint3F(), VylPoint3F(point->x(), point->y(), 0.0f));
     }
-    const float vertices[4] = {0.0f, 0.0f, point->x(), point->y()};
-    drawLine(vertices, 2);
 }
 
 void drawWireSphere(float radius)
 {
-    static const SphereTable sphere = makeSphere();
-    float vertices[SphereVertexCount * 3];
-    std::memcpy(vertices, sphere.v, sizeof(vertices));
-    glPushMatrix();
-    glScalef(radius, radius, radius);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glActiveTexture(GL_TEXTURE0);
-    glClientActiveTexture(GL_TEXTURE0);
-    glDisable(GL_TEXTURE_2D);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, vertices);
-    for (int k = 0; k < RingCount; ++k) {
-        GLushort ring[RingSize];
-        for (int j = 0; j < RingSize; ++j) {
-            ring[j] = static_cast<GLushort>(1 + k * RingSize + j);
-        }
-        glDrawElements(GL_LINE_LOOP, RingSize, GL_UNSIGNED_SHORT, ring);
-    }
-    const GLushort south = SphereVertexCount - 1;
-    for (int k = 0; k < RingSize / 2; ++k) {
-        GLushort loop[2 * RingCount + 2];
-        int n = 0;
-        loop[n++] = 0;
-        for (int ring = 0; ring < RingCount; ++ring) {
-            loop[n++] = static_cast<GLushort>(k + 1 + ring * RingSize);
-        }
-        loop[n++] = south;
-        for (int ring = RingCount - 1; ring >= 0; --ring) {
-            loop[n++] = static_cast<GLushort>(k + 1 + RingSize / 2 + ring * RingSize);
-        }
-        glDrawElements(GL_LINE_LOOP, n, GL_UNSIGNED_SHORT, loop);
-    }
-    glPopMatrix();
+    VylGLDraw::drawWireSphere(radius);
 }
 
 }  // namespace VylPrimitiveDraw

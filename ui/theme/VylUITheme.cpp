@@ -4,6 +4,7 @@
 
 #include "core/VylDataFile.h"
 #include "core/VylFileUtils.h"
+#include "core/VylHeld.h"
 #include "core/VylParseUtils.h"
 #include "graphics3d/images/VylGraphicData.h"
 #include "graphics3d/styles/VylDrawStyle.h"
@@ -177,15 +178,7 @@ VylUITheme* VylUITheme::current()
 
 void VylUITheme::setCurrent(VylUITheme* theme)
 {
-    if (theme == currentTheme) {
-        return;
-    }
-    if (theme) {
-        theme->retain();
-    }
-    VylUITheme* old = currentTheme;
-    currentTheme = theme;
-    VylObject::releaseObject(old);
+    VylHeld::replace(currentTheme, theme);
 }
 
 void VylUITheme::releaseCurrent()
@@ -289,35 +282,19 @@ void VylUITheme::setStyle(StyleSlot slot, VylDrawStyle* style)
     if (style && isTextSlot(slot) && style->kind() != VylDrawStyle::KindText) {
         return;
     }
-    if (style) {
-        style->retain();
-    }
-    VylObject::releaseObject(styles_[slot]);
-    styles_[slot] = style;
+    VylHeld::replace(styles_[slot], style);
 }
 
 void VylUITheme::setImage(ImageSlot slot, VylGraphicData* image)
 {
-    if (slot >= ImageSlotCount || images_[slot] == image) {
-        return;
+    if (slot < ImageSlotCount) {
+        VylHeld::replace(images_[slot], image);
     }
-    if (image) {
-        image->retain();
-    }
-    VylObject::releaseObject(images_[slot]);
-    images_[slot] = image;
 }
 
 void VylUITheme::setFontSet(VylFontInfoSet* set)
 {
-    if (set == fontSet_) {
-        return;
-    }
-    if (set) {
-        set->retain();
-    }
-    VylObject::releaseObject(fontSet_);
-    fontSet_ = set;
+    VylHeld::replace(fontSet_, set);
 }
 
 VylFontRequirements* VylUITheme::fontRequirements(uint32_t slot, bool create)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/VylHeld.h"
 #include "graphics3d/VylCamera.h"
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "graphics3d/textures/VylTexture.h"
@@ -22,15 +23,9 @@ VylUIBitmapImage::~VylUIBitmapImage()
 
 void VylUIBitmapImage::setTexture(VylTexture* texture)
 {
-    if (texture == texture_) {
-        return;
+    if (VylHeld::replace(texture_, texture)) {
+        setNeedsUpdate(true);
     }
-    if (texture) {
-        texture->retain();
-    }
-    VylObject::releaseObject(texture_);
-    texture_ = texture;
-    setNeedsUpdate(true);
 }
 
 void VylUIBitmapImage::setTexCoords(float left, float right, float top, float bottom)

@@ -1,9 +1,7 @@
 #include "ui/views/VylUIImage.h"
 
-#include <new>
-
+#include "core/VylHeld.h"
 #include "graphics3d/styles/VylDrawStyle.h"
-#include "math/VylColor4F.h"
 #include "ui/theme/VylUITheme.h"
 
 VylUIImage::VylUIImage()
@@ -66,15 +64,9 @@ VylVertexArrayData* VylUIImage::vectorData() const
 
 void VylUIImage::setImageStyle(VylDrawStyle* style)
 {
-    if (style == imageStyle_) {
-        return;
+    if (VylHeld::replace(imageStyle_, style)) {
+        setNeedsUpdate(true);
     }
-    if (style) {
-        style->retain();
-    }
-    VylObject::releaseObject(imageStyle_);
-    imageStyle_ = style;
-    setNeedsUpdate(true);
 }
 
 VylDrawStyle* VylUIImage::imageStyleForChange()
@@ -85,11 +77,7 @@ VylDrawStyle* VylUIImage::imageStyleForChange()
 
 void VylUIImage::setImageColor(const VylColor4F* color)
 {
-    if (imageStyle_) {
-        imageStyle_->setColors(color);
-    } else if (color) {
-        imageStyle_ = new (std::nothrow) VylDrawStyle(VylDrawStyle::FillFlat, *color);
-    }
+    recolorStyle(imageStyle_, color);
 }
 
 void VylUIImage::layoutImage(float width, float height)

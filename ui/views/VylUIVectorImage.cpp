@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "core/VylHeld.h"
 #include "graphics3d/VylCamera.h"
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "graphics3d/vertexarrays/VylVertexArrayData.h"
@@ -28,13 +29,10 @@ VylUIVectorImage::~VylUIVectorImage()
 
 void VylUIVectorImage::setVectorData(VylVertexArrayData* data)
 {
-    if (data == data_) {
+    if (!VylHeld::replace(data_, data)) {
         return;
     }
-    VylObject::releaseObject(data_);
-    data_ = data;
     if (data) {
-        data->retain();
         VylPoint2F max;
         if (data->bounds(nullptr, &max) >= 0) {
             naturalSize_ = VylSize2F(max.x(), max.y());

@@ -6,18 +6,13 @@
 #include "core/VylKeyState.h"
 #include "core/VylPointerInput.h"
 #include "ui/VylUIKit.h"
+#include "ui/UITree.h"
 #include "ui/VylUIView.h"
 #include "ui/controls/VylUIControl.h"
 
 namespace {
 
-template <class T>
-T* adopt(VylUIView* parent, T* child)
-{
-    parent->addSubview(child);
-    VylObject::releaseObject(child);
-    return child;
-}
+using uitree::adopt;
 
 // Notes every event it is sent and answers `answer`.
 class Listener : public VylObject {

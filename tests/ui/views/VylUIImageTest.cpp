@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 #include "ui/UIFixtureTheme.h"
 #include "ui/UIScreenGL.h"
+#include "ui/UITree.h"
 #include "ui/views/VylUIBitmapImage.h"
 #include "ui/views/VylUIVectorImage.h"
 
@@ -28,11 +29,7 @@ VylTexture* halvesTexture(const char* name, int32_t width, int32_t height)
     return texture;
 }
 
-void settle(VylUIView* view)
-{
-    for (int pass = 0; pass < VylUIView::MaxUpdatePasses && view->updateTree(); ++pass) {
-    }
-}
+using uitree::settle;
 
 TEST(ImageLayout, PictureRectangleAndSizeToFit)
 {

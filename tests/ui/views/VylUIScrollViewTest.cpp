@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/VylPointerInput.h"
+#include "ui/UITree.h"
 #include "ui/VylUIKit.h"
 #include "ui/controls/VylUIControl.h"
 #include "ui/controls/VylUISlider.h"
@@ -25,12 +26,7 @@ public:
     std::vector<Heard> heard;
 };
 
-void settle(VylUIView* root)
-{
-    root->fillParent();
-    for (int pass = 0; pass < VylUIView::MaxUpdatePasses && root->updateTree(); ++pass) {
-    }
-}
+using uitree::settle;
 
 TEST(Slider, ValuesMessagesAndListeners)
 {
