@@ -13,7 +13,7 @@
 #include "math/VylPoint3F.h"
 #include "math/VylRect2F.h"
 #include "math/VylTriangle3F.h"
-#include "ui/VylMargins4F.h"
+#include "math/VylMargins4F.h"
 #include "ui/sprites/VylSprite2D.h"
 #include "ui/sprites/VylSprite3D.h"
 
