@@ -35,6 +35,7 @@
 #include "platform/VylAudioManager.h"
 #include "platform/VylSound.h"
 #include "platform/host/EndFrame.h"
+#include "platform/host/Paths.h"
 #include "ui/VylUIKit.h"
 #include "ui/text/VylDrawTextStyle.h"
 #include "ui/text/VylFont.h"
@@ -82,7 +83,7 @@ std::string resourceFile(uint32_t id)
     if (!entry) {
         return "entry " + std::to_string(id) + " of the resources list";
     }
-    return VylResourceManager::resourcePath(*entry);
+    return host::resolvePath(VylResourceManager::resourcePath(*entry).c_str());
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ int32_t Application::start(const std::vector<std::string>& arguments)
     VylResourceManager* resources = VylResourceManager::shared();
     if (!resources) {
         fail("cannot use the resources list " +
-             VylFileUtils::makePath("vrs", VylFileUtils::dataDirectory(), "data/", "res"));
+             host::resolvePath(VylFileUtils::makePath("vrs", VylFileUtils::dataDirectory(), "data/", "res").c_str()));
     }
     VylKeyNames::create();
     const AppPreferences* preferences = AppPreferences::shared();

@@ -5,6 +5,7 @@
 #include "demo/fog/FoggableObject3D.h"
 #include "demo/fog/TwilightObject3D.h"
 #include "demo/resources/SceneRegistry.h"
+#include "demo/resources/ShowResources.h"
 #include "graphics3d/meshes/VylMesh.h"
 #include "graphics3d/meshes/VylMeshTextureLayer.h"
 #include "graphics3d/styles/VylBlending.h"
@@ -28,11 +29,6 @@ VylObject3D* foggedCopy(VylObject3D* loaded, int8_t mode, const VylColor4F& colo
     }
     return fogged;
 }
-
-// Scene resources by part (the resources list's ids).
-enum : uint32_t { TitleScene = 7, TempleScene = 10, RoomScene = 11, CoMakerLogoScene = 13, MakerLogoScene = 15,
-                  PipeScene = 17, GoodTripScene = 22, BadTripScene = 23, GoodBadScene = 25, GreetingsScene = 26,
-                  SleepingManScene = 28 };
 
 template <class Delegate>
 VylScene3DDelegate* makeDelegate()
@@ -76,8 +72,8 @@ VylObject3D* BadTripSceneDelegate::objectForLoadedObject(VylObject3D* object)
     if (object->tag() < SceneDelegates::TagFirstFogged) {
         return nullptr;
     }
-    TwilightObject3D* twilight =
-        static_cast<TwilightObject3D*>(SceneDelegates::replaceByClone(object, new (std::nothrow) TwilightObject3D(nullptr)));
+    TwilightObject3D* twilight = static_cast<TwilightObject3D*>(
+        SceneDelegates::replaceByClone(object, new (std::nothrow) TwilightObject3D(nullptr)));
     if (twilight) {
         twilight->setFogFactor(0.0f);
     }
@@ -126,6 +122,7 @@ VylObject3D* replaceByClone(VylObject3D* loaded, VylObject3D* replacement)
 
 void registerAll(SceneRegistry& registry)
 {
+    using namespace ShowResources;
     const struct {
         uint32_t id;
         SceneRegistry::DelegateMaker make;

@@ -49,7 +49,8 @@ TEST(FogMaskTest, MaskBytes)
     const struct {
         uint8_t r, g, b, a, mask;
     } cases[] = {
-        {10, 20, 30, 255, 255}, {10, 20, 30, 128, 10}, {255, 255, 255, 0, 0}, {255, 255, 255, 254, 254}, {0, 0, 2, 200, 0},
+        {10, 20, 30, 255, 255}, {10, 20, 30, 128, 10}, {255, 255, 255, 0, 0},
+        {255, 255, 255, 254, 254}, {0, 0, 2, 200, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FoggableObject3D::maskValue(c.r, c.g, c.b, c.a), c.mask)

@@ -49,7 +49,6 @@ inline constexpr Rgba NightTop{0.01f, 0.02f, 0.07f, 1.0f};
 inline constexpr Rgba NightLow{0.08f, 0.14f, 0.28f, 1.0f};
 inline constexpr Rgba Moon{0.90f, 0.93f, 1.0f, 1.0f};
 
-inline constexpr Rgba Clear{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Rgba Black{0.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace showdata::palette

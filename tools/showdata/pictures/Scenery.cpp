@@ -129,15 +129,17 @@ void rustyPipe(Canvas* canvas, const Area& area, const Noise& noise)
 
 void twilightFlares(Canvas* canvas, const Area& area, const Noise& noise)
 {
+    // Flares stay round in an area of any shape.
+    const float aspect = float(area.height) / float(area.width);
     paintArea(canvas, area, [&](float u, float v) {
         Rgba color = mix(palette::Violet, palette::Black, std::pow(v, 0.8f));
         color = lighten(color, palette::VioletDeep, noise.fractal(u * 4.0f, v * 4.0f, 4));
         const float flares[3][3] = {{0.3f, 0.2f, 0.05f}, {0.7f, 0.45f, 0.04f}, {0.45f, 0.7f, 0.03f}};
         for (const auto& flare : flares) {
             const float du = u - flare[0];
-            const float dv = v - flare[1];
+            const float dv = (v - flare[1]) * aspect;
             const float core = std::exp(-(du * du + dv * dv) / (flare[2] * flare[2]));
-            const float streak = std::exp(-(dv * dv) / 0.00004f) * std::exp(-std::abs(du) * 6.0f);
+            const float streak = std::exp(-(dv * dv) / 0.0001f) * std::exp(-std::abs(du) * 6.0f);
             color = lighten(color, palette::Magenta, core + 0.6f * streak);
             color = lighten(color, Rgba{1.0f, 1.0f, 1.0f, 1.0f}, 0.6f * core * core);
         }

@@ -1,43 +1,13 @@
 #include "tools/showdata/pictures/TextPainter.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <vector>
+
+#include "tools/fontmaker/VylFreeTypeFace.h"
 
 namespace showdata {
 
 namespace {
-
-// Owns the FreeType library and one face for the length of a rendering.
-class FaceHolder {
-public:
-    explicit FaceHolder(const std::string& path)
-    {
-        if (FT_Init_FreeType(&library_) != 0) {
-            library_ = nullptr;
-        } else if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0) {
-            face_ = nullptr;
-        }
-    }
-    ~FaceHolder()
-    {
-        if (face_) {
-            FT_Done_Face(face_);
-        }
-        if (library_) {
-            FT_Done_FreeType(library_);
-        }
-    }
-    FaceHolder(const FaceHolder&) = delete;
-    FaceHolder& operator=(const FaceHolder&) = delete;
-    FT_Face face() const { return face_; }
-
-private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
-};
 
 // The code points of a UTF-8 text; a broken sequence gives '?'.
 std::vector<uint32_t> codePoints(const std::string& text)
@@ -80,8 +50,8 @@ std::string typefacePath(Typeface face)
 Mask renderText(Typeface typeface, uint32_t pixelHeight, const std::string& text, int32_t spacing)
 {
     Mask mask;
-    FaceHolder holder(typefacePath(typeface));
-    FT_Face face = holder.face();
+    vylfontmaker::Face holder(typefacePath(typeface));
+    FT_Face face = holder.get();
     FT_Size_RequestRec request = {};
     request.type = FT_SIZE_REQUEST_TYPE_CELL;
     request.height = FT_Long(pixelHeight) * kFixedOne;

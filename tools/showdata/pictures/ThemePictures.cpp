@@ -62,8 +62,8 @@ void cycleArrows(Canvas* canvas, Random*)
 {
     canvas->paint([](float u, float v) {
         // Two arrow heads, one up and one down, as on a spinner.
-        const float up = std::max(std::abs(u - 0.5f) * 1.4f + (v - 0.42f), 0.3f - v);
-        const float down = std::max(std::abs(u - 0.5f) * 1.4f - (v - 0.58f), v - 0.7f);
+        const float up = std::max(std::abs(u - 0.5f) * 1.2f - (v - 0.16f), v - 0.44f);
+        const float down = std::max(std::abs(u - 0.5f) * 1.2f - (0.84f - v), 0.56f - v);
         const float coverage = smoothstep(0.02f, -0.01f, std::min(up, down));
         Rgba color = theme::Accent;
         color.a = coverage;
