@@ -21,11 +21,15 @@ protected:
     {
         ASSERT_TRUE(roots.ok());
         VylFileUtils::setPreferencesDirectory("ENVARC:");
+        // The empty temporary "PROGDIR:": the show starts without data here,
+        // as there is no GL context for its pictures.
+        VylFileUtils::setDataDirectory("PROGDIR:");
     }
     void TearDown() override
     {
         AppPreferences::releaseShared();
         VylFileUtils::setPreferencesDirectory(nullptr);
+        VylFileUtils::setDataDirectory(nullptr);
     }
 
     // One run of the program up to the show's start: the preferences are
