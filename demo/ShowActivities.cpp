@@ -4,6 +4,7 @@
 
 #include "demo/parts/BaseActivity.h"
 #include "demo/parts/SceneDelegates.h"
+#include "demo/report/Report.h"
 #include "demo/parts/ScenePart.h"
 #include "demo/resources/SceneRegistry.h"
 #include "demo/resources/ShowResources.h"
@@ -16,6 +17,8 @@ class BlankActivity : public BaseActivity {
 public:
     BlankActivity() { setClearFlags(ClearColor | ClearDepth); }
 };
+
+constexpr int32_t kReportState = 16;
 
 struct StateActivity {
     int32_t state;
@@ -37,6 +40,9 @@ constexpr StateActivity kActivities[] = {
 
 BaseActivity* create(int32_t state)
 {
+    if (state == kReportState) {
+        return new (std::nothrow) Report(Report::kDefaultFileName);
+    }
     for (const StateActivity& entry : kActivities) {
         if (entry.state != state) {
             continue;

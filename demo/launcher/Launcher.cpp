@@ -35,27 +35,27 @@
 
 namespace {
 
-using Flags = VylUIView::Flags;
+using ViewFlags = VylUIView::Flags;
 
 // Resource ids of the launcher's fonts and pictures.
 enum : uint32_t { VersionFont = 1, ListFont = 2, ControlFont = 3, PicturesTexture = 4 };
 
-constexpr uint32_t kRootFlags = Flags::FillParentWidth | Flags::FillParentHeight;
-constexpr uint32_t kPictureFlags = Flags::SelfLeft | Flags::SelfTop | Flags::FillParentWidth | Flags::FillParentHeight;
-constexpr uint32_t kTitleFlags = Flags::SelfLeft | Flags::SelfTop | Flags::FillParentWidth | Flags::SizeHeightToFit;
+constexpr uint32_t kRootFlags = ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
+constexpr uint32_t kPictureFlags = ViewFlags::SelfLeft | ViewFlags::SelfTop | ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
+constexpr uint32_t kTitleFlags = ViewFlags::SelfLeft | ViewFlags::SelfTop | ViewFlags::FillParentWidth | ViewFlags::SizeHeightToFit;
 constexpr uint32_t kCreditsFlags =
-    Flags::SelfLeft | Flags::FillParentWidth | Flags::SizeHeightToFit | Flags::ClipsChildren;
-constexpr uint32_t kVersionFlags = kCreditsFlags | Flags::SelfBottom;
-constexpr uint32_t kTopAreaFlags = Flags::NeedsUpdate | Flags::FillParentHeight | Flags::SelfLeft;
-constexpr uint32_t kPanelFlags = Flags::NeedsUpdate | Flags::FillParentHeight | Flags::SelfRight;
-constexpr uint32_t kModeButtonFlags = Flags::ClipsChildren | Flags::SizeWidthToFit | Flags::SizeHeightToFit;
-constexpr uint32_t kCycleButtonFlags = Flags::SizeWidthToFit | Flags::StretchHeight;
-constexpr uint32_t kCheckBoxFlags = Flags::SizeWidthToFit | Flags::SizeHeightToFit | Flags::Row | Flags::ChildrenCenterY;
-constexpr uint32_t kStartFlags = Flags::SelfLeft | Flags::SizeHeightToFit;
-constexpr uint32_t kQuitFlags = Flags::SelfRight | Flags::SizeHeightToFit;
-constexpr uint32_t kListContentFlags = Flags::NeedsUpdate | Flags::ClipsChildren | Flags::SizeHeightToFit |
-                                       Flags::FillParentWidth | Flags::Column | Flags::ChildrenLeft;
-constexpr uint32_t kListEntryFlags = Flags::SizeHeightToFit | Flags::FillParentWidth | Flags::Row;
+    ViewFlags::SelfLeft | ViewFlags::FillParentWidth | ViewFlags::SizeHeightToFit | ViewFlags::ClipsChildren;
+constexpr uint32_t kVersionFlags = kCreditsFlags | ViewFlags::SelfBottom;
+constexpr uint32_t kTopAreaFlags = ViewFlags::NeedsUpdate | ViewFlags::FillParentHeight | ViewFlags::SelfLeft;
+constexpr uint32_t kPanelFlags = ViewFlags::NeedsUpdate | ViewFlags::FillParentHeight | ViewFlags::SelfRight;
+constexpr uint32_t kModeButtonFlags = ViewFlags::ClipsChildren | ViewFlags::SizeWidthToFit | ViewFlags::SizeHeightToFit;
+constexpr uint32_t kCycleButtonFlags = ViewFlags::SizeWidthToFit | ViewFlags::StretchHeight;
+constexpr uint32_t kCheckBoxFlags = ViewFlags::SizeWidthToFit | ViewFlags::SizeHeightToFit | ViewFlags::Row | ViewFlags::ChildrenCenterY;
+constexpr uint32_t kStartFlags = ViewFlags::SelfLeft | ViewFlags::SizeHeightToFit;
+constexpr uint32_t kQuitFlags = ViewFlags::SelfRight | ViewFlags::SizeHeightToFit;
+constexpr uint32_t kListContentFlags = ViewFlags::NeedsUpdate | ViewFlags::ClipsChildren | ViewFlags::SizeHeightToFit |
+                                       ViewFlags::FillParentWidth | ViewFlags::Column | ViewFlags::ChildrenLeft;
+constexpr uint32_t kListEntryFlags = ViewFlags::SizeHeightToFit | ViewFlags::FillParentWidth | ViewFlags::Row;
 
 constexpr uint8_t kAlignLeft = 1;
 constexpr uint8_t kAlignCenter = 4;

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "core/VylKeyState.h"
 #include "demo/AppPreferences.h"
 #include "demo/LauncherApp.h"
+#include "demo/fixtures/GeneratedData.h"
 #include "demo/launcher/Launcher.h"
 #include "math/VylPoint2I.h"
 #include "support/FakeHost.h"
@@ -32,17 +31,6 @@ namespace {
 
 const char* const kPreferencesFile = "vylane_morvandyle.vpf";
 
-// The data tree the build generated beside the test program.
-std::string generatedData()
-{
-    char exe[PATH_MAX] = {};
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string path(exe, length > 0 ? size_t(length) : 0);
-    path = path.substr(0, path.rfind('/') + 1) + "data";
-    char real[PATH_MAX] = {};
-    return realpath(path.c_str(), real) ? std::string(real) : path;
-}
-
 host::ModeInfo mode(uint16_t width, uint16_t height, uint8_t depth)
 {
     return host::ModeInfo{host::modeIdFor(width, height) + depth, width, height, depth};
@@ -57,7 +45,7 @@ protected:
     {
         VYL_REQUIRE_GL(gl);
         ASSERT_TRUE(roots.ok());
-        ASSERT_EQ(symlink(generatedData().c_str(), roots.program.file("data").c_str()), 0);
+        ASSERT_TRUE(generateddata::link(roots.program));
         host.modes = {mode(1920, 1080, 24), mode(1280, 720, 32)};
         VylFileUtils::setPreferencesDirectory("ENVARC:");
         VylFileUtils::setDataDirectory("PROGDIR:");
@@ -151,6 +139,11 @@ TEST_F(LauncherRun, ABlankFrameThenTheScreenBuiltOnce)
     EXPECT_EQ(panel[0], 38);
     EXPECT_EQ(panel[1], 51);
     EXPECT_EQ(panel[2], 64);
+    // START shows the theme's dark button, not the fill of its label's empty background.
+    const VylPoint2F start = screen->startButton()->absoluteOrigin();
+    unsigned char button[4];
+    gl.pixel(int(start.x()) + 6, 320 - int(start.y() + screen->startButton()->frame().height() * 0.5f), button);
+    EXPECT_LT(button[0], 128);
     EXPECT_FLOAT_EQ(screen->topArea()->frame().width(), 300.0f);
     EXPECT_FLOAT_EQ(screen->panel()->frame().x(), 300.0f);
     EXPECT_FLOAT_EQ(screen->panel()->outerHeight(), 320.0f);
