@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "demo/endpart/EndPart.h"
 #include "demo/parts/BaseActivity.h"
 #include "demo/parts/SceneDelegates.h"
 #include "demo/report/Report.h"
@@ -18,6 +19,7 @@ public:
     BlankActivity() { setClearFlags(ClearColor | ClearDepth); }
 };
 
+constexpr int32_t kEndPartState = 15;
 constexpr int32_t kReportState = 16;
 
 struct StateActivity {
@@ -40,6 +42,9 @@ constexpr StateActivity kActivities[] = {
 
 BaseActivity* create(int32_t state)
 {
+    if (state == kEndPartState) {
+        return new (std::nothrow) EndPart();
+    }
     if (state == kReportState) {
         return new (std::nothrow) Report(Report::kDefaultFileName);
     }

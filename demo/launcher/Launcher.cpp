@@ -190,9 +190,9 @@ Launcher::~Launcher()
 
 const char* Launcher::creditsText()
 {
-    return "2002-2022 Vylane and Orlith    ***    code and engine: Tarn Vellik    ***    "
+    return "2002-2022 Vylane and Orlith    ***    code and engine: Tav    ***    "
            "graphics: the Orlith gfx-group    ***    music: Oskar Dremm    ***    "
-           "contact: tarn.vellik@example.org    ***    @vylane_demos    ***    "
+           "contact: tav@vylane.example.org    ***    @vylane_demos    ***    "
            "The first version of this demo was shown at a demo competition in 2002; "
            "this is its remaster, made in 2022 for this platform.    ***    ";
 }
