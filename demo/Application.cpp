@@ -20,7 +20,7 @@
 #include "demo/ShowActivities.h"
 #include "demo/parts/BaseActivity.h"
 #include "demo/report/ReportText.h"
-#include "demo/resources/ResourcesManager.h"
+#include "demo/resources/SharedResources.h"
 #include "demo/resources/ShowResources.h"
 #include "demo/timeline/DemoTimeLine.h"
 #include "demo/timeline/ScreenFader.h"
@@ -130,16 +130,7 @@ int32_t Application::start(const std::vector<std::string>& arguments)
     }
     clearStartFailure();
     ShowActivities::registerSceneHooks();
-    if (!VylResourceManager::shared()) {
-        ResourcesManager* manager = new (std::nothrow) ResourcesManager();
-        if (manager) {
-            VylResourceManager::setShared(manager);
-            if (manager->loadList() < 0) {
-                VylResourceManager::setShared(nullptr);
-                delete manager;
-            }
-        }
-    }
+    SharedResources::ensureManager();
     VylResourceManager* resources = VylResourceManager::shared();
     if (!resources) {
         fail("cannot use the resources list " +
@@ -247,13 +238,7 @@ int32_t Application::stop()
         VylAudioManager::destroy();
     }
     audioDelegate_ = false;
-    VylRandomizer::destroyShared();
-    VylStringManager::destroyInstance();
-    VylKeyNames::destroy();
-    VylUIKit::releaseFocusHolder();
-    VylResourceManager* manager = VylResourceManager::shared();
-    VylResourceManager::setShared(nullptr);
-    delete manager;
+    SharedResources::releaseShared();
     releaseUpdateManager();
     return 0;
 }

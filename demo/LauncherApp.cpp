@@ -10,7 +10,7 @@
 #include "demo/AppPreferences.h"
 #include "demo/PlaceholderFrame.h"
 #include "demo/launcher/Launcher.h"
-#include "demo/resources/ResourcesManager.h"
+#include "demo/resources/SharedResources.h"
 #include "graphics3d/VylCamera.h"
 #include "math/VylMatrixStack.h"
 #include "math/VylRandomizer.h"
@@ -53,16 +53,7 @@ int32_t LauncherApp::start(const std::vector<std::string>& arguments)
     }
     clearStartFailure();
     VylUIKit::updateUnit();
-    if (!VylResourceManager::shared()) {
-        ResourcesManager* manager = new (std::nothrow) ResourcesManager();
-        if (manager) {
-            VylResourceManager::setShared(manager);
-            if (manager->loadList() < 0) {
-                VylResourceManager::setShared(nullptr);
-                delete manager;
-            }
-        }
-    }
+    const bool hasResources = SharedResources::ensureManager();
     VylKeyNames::create();
     VylCamera::createDefault(VylCamera::Kind2D, 0);
     VylRandomizer::createShared(true, static_cast<uint32_t>(std::time(nullptr)));
@@ -77,7 +68,7 @@ int32_t LauncherApp::start(const std::vector<std::string>& arguments)
     }
     VylUITheme::loadCurrent(
         VylFileUtils::makePath("vth", VylFileUtils::dataDirectory(), "data/themes/", "default_theme").c_str());
-    if (!VylResourceManager::shared()) {
+    if (!hasResources) {
         startFailureText = "cannot use the resources list " +
                            VylFileUtils::makePath("vrs", VylFileUtils::dataDirectory(), "data/", "res");
         requestState(QuitProgram, LeaveOldState);
@@ -100,13 +91,7 @@ int32_t LauncherApp::stop()
     VylUITheme::releaseCurrent();
     VylMatrixStack::releaseCurrent();
     VylCamera::releaseCurrent();
-    VylRandomizer::destroyShared();
-    VylStringManager::destroyInstance();
-    VylKeyNames::destroy();
-    VylUIKit::releaseFocusHolder();
-    VylResourceManager* manager = VylResourceManager::shared();
-    VylResourceManager::setShared(nullptr);
-    delete manager;
+    SharedResources::releaseShared();
     releaseUpdateManager();
     return 0;
 }

@@ -12,13 +12,14 @@
 #include "demo/AppPreferences.h"
 #include "demo/Application.h"
 #include "demo/endpart/EndPartTexts.h"
+#include "demo/parts/FadeCycle.h"
+#include "demo/parts/ShowCamera.h"
+#include "demo/resources/SharedResources.h"
 #include "demo/resources/ShowResources.h"
 #include "graphics3d/VylCamera.h"
-#include "graphics3d/resources/VylResourceManager.h"
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylColor4F.h"
-#include "math/animators/VylColor1FUpdater.h"
 #include "math/animators/VylPoint1FUpdater.h"
 #include "ui/labels/VylUILabel.h"
 #include "ui/text/VylDrawTextStyle.h"
@@ -39,28 +40,11 @@ constexpr uint32_t kScrollFlags = ViewFlags::ClipsChildren | ViewFlags::FillPare
 constexpr uint32_t kLabelFlags =
     ViewFlags::SelfLeft | ViewFlags::SelfTop | ViewFlags::FillParentWidth | ViewFlags::SizeHeightToFit;
 
-constexpr float kShowAspectRatio = 1.7777778f;
 constexpr float kOutlineSize = 0.06f;
 // Text heights against the window's diagonal, by label size.
 constexpr float kTextScales[4] = {0.024f, 0.032f, 0.04f, 0.055f};
 // The column's side padding against the window's width.
 constexpr float kColumnPadding = 0.08f;
-constexpr float kPictureSeconds = 6.0f;
-constexpr float kFadeSeconds = 3.0f;
-
-constexpr uint32_t kFirstSet[3] = {EndPart::LeftHalfA, EndPart::TopHalfB, EndPart::WhiteFirst};
-constexpr uint32_t kSecondSet[3] = {EndPart::RightHalfA, EndPart::BottomHalfB, EndPart::WhiteSecond};
-
-VylTexture* fetchTexture(uint32_t id)
-{
-    VylResourceManager* manager = VylResourceManager::shared();
-    VylObject* object = manager ? manager->getPrepared(id) : nullptr;
-    VylTexture* texture = dynamic_cast<VylTexture*>(object);
-    if (!texture) {
-        VylObject::releaseObject(object);
-    }
-    return texture;
-}
 
 // One picture of the background: a part of the texture, or a coloured area
 // without a texture.
@@ -177,13 +161,9 @@ int32_t EndPart::start(bool firstTime)
     if (!root) {
         return 0;
     }
-    if (VylCamera* camera = VylCamera::current()) {
-        camera->setAspectRatio(kShowAspectRatio);
-        camera->setAutoApply(true);
-        camera->applyToDevice();
-    }
-    VylTexture* imageA = fetchTexture(ShowResources::EndPartImageA);
-    VylTexture* imageB = fetchTexture(ShowResources::EndPartImageB);
+    ShowCamera::letterbox();
+    VylTexture* imageA = SharedResources::fetch<VylTexture>(ShowResources::EndPartImageA);
+    VylTexture* imageB = SharedResources::fetch<VylTexture>(ShowResources::EndPartImageB);
     for (const Background& entry : kBackgrounds) {
         VylUIView* view = makeBackground(entry, entry.resource == ShowResources::EndPartImageA ? imageA : imageB);
         if (!view) {
@@ -199,12 +179,7 @@ int32_t EndPart::start(bool firstTime)
     VylObject::releaseObject(imageA);
     VylObject::releaseObject(imageB);
 
-    VylResourceManager* manager = VylResourceManager::shared();
-    VylObject* fetched = manager ? manager->getPrepared(ShowResources::EndPartFont) : nullptr;
-    font_ = dynamic_cast<VylFont*>(fetched);
-    if (!font_) {
-        VylObject::releaseObject(fetched);
-    }
+    font_ = SharedResources::fetch<VylFont>(ShowResources::EndPartFont);
     for (VylDrawTextStyle*& style : styles_) {
         style = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, nullptr, VylDrawStyle::FlagOutline);
         if (style) {
@@ -230,7 +205,7 @@ int32_t EndPart::start(bool firstTime)
     VylObject::releaseObject(column);
 
     layoutViews();
-    startBackgroundTimer(FadeInNext);
+    FadeCycle::startTimer(this, static_cast<VylUpdaterCallback>(&EndPart::backgroundTimerFired), FadeInNext);
     startScroller();
     return 0;
 }
@@ -401,16 +376,6 @@ int32_t EndPart::frame(double dt)
     return result;
 }
 
-void EndPart::startBackgroundTimer(uint32_t tag)
-{
-    VylTimeUpdater* timer = VylTimeUpdater::create(updateManager(true), 1, 0, nullptr, this,
-                                                   static_cast<VylUpdaterCallback>(&EndPart::backgroundTimerFired),
-                                                   kPictureSeconds);
-    if (timer) {
-        timer->setTag(tag);
-    }
-}
-
 void EndPart::backgroundTimerFired(void*, VylUpdater* timer)
 {
     if (!timer) {
@@ -423,54 +388,50 @@ void EndPart::backgroundTimerFired(void*, VylUpdater* timer)
     }
 }
 
-void EndPart::setSetHidden(const uint32_t (&tags)[3], int32_t mode)
+VylUIView* EndPart::backgroundView(uint32_t tag) const
 {
-    VylUIView* root = rootView();
-    for (uint32_t tag : tags) {
-        if (VylUIView* view = root ? root->viewWithTag(tag) : nullptr) {
-            view->setHidden(mode);
-        }
-    }
+    return rootView() ? rootView()->viewWithTag(tag) : nullptr;
 }
 
 void EndPart::fadeSecondSet(float from, float to, void (EndPart::*done)(void*, VylUpdater*))
 {
-    VylUIView* root = rootView();
-    if (!root) {
-        return;
-    }
-    VylDrawStyle* first = fadedStyle(root->viewWithTag(RightHalfA));
-    if (!first) {
-        return;
-    }
-    VylColor1FUpdater* fade = VylColor1FUpdater::animate(VylMessageId::Alpha, VylDrawStyle::ColorMain, first, this,
-                                                         static_cast<VylUpdaterCallback>(done), kFadeSeconds, from, to);
-    if (fade) {
-        fade->addTarget(fadedStyle(root->viewWithTag(BottomHalfB)));
-        fade->addTarget(fadedStyle(root->viewWithTag(WhiteSecond)));
-    }
+    FadeCycle::fade(this,
+                    {fadedStyle(backgroundView(RightHalfA)), fadedStyle(backgroundView(BottomHalfB)),
+                     fadedStyle(backgroundView(WhiteSecond))},
+                    from, to, static_cast<VylUpdaterCallback>(done));
+}
+
+void EndPart::setFirstSetHidden(int32_t mode)
+{
+    FadeCycle::setHidden({backgroundView(LeftHalfA), backgroundView(TopHalfB), backgroundView(WhiteFirst)}, mode);
+}
+
+void EndPart::setSecondSetHidden(int32_t mode)
+{
+    FadeCycle::setHidden({backgroundView(RightHalfA), backgroundView(BottomHalfB), backgroundView(WhiteSecond)},
+                         mode);
 }
 
 void EndPart::fadeInSecondSet()
 {
-    setSetHidden(kSecondSet, 0);
+    setSecondSetHidden(0);
     fadeSecondSet(0.0f, 1.0f, &EndPart::hideFirstSet);
 }
 
 void EndPart::hideFirstSet(void*, VylUpdater*)
 {
-    setSetHidden(kFirstSet, 1);
-    startBackgroundTimer(FadeOutNext);
+    setFirstSetHidden(1);
+    FadeCycle::startTimer(this, static_cast<VylUpdaterCallback>(&EndPart::backgroundTimerFired), FadeOutNext);
 }
 
 void EndPart::fadeOutSecondSet()
 {
-    setSetHidden(kFirstSet, 0);
+    setFirstSetHidden(0);
     fadeSecondSet(1.0f, 0.0f, &EndPart::hideSecondSet);
 }
 
 void EndPart::hideSecondSet(void*, VylUpdater*)
 {
-    setSetHidden(kSecondSet, 1);
-    startBackgroundTimer(FadeInNext);
+    setSecondSetHidden(1);
+    FadeCycle::startTimer(this, static_cast<VylUpdaterCallback>(&EndPart::backgroundTimerFired), FadeInNext);
 }

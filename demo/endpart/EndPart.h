@@ -75,9 +75,10 @@ public:
     VylDrawTextStyle* textStyle(uint32_t size) const { return size < 4 ? styles_[size] : nullptr; }
 
 private:
-    void setSetHidden(const uint32_t (&tags)[3], int32_t mode);
+    VylUIView* backgroundView(uint32_t tag) const;
+    void setFirstSetHidden(int32_t mode);
+    void setSecondSetHidden(int32_t mode);
     void fadeSecondSet(float from, float to, void (EndPart::*done)(void*, VylUpdater*));
-    void startBackgroundTimer(uint32_t tag);
     // The scroll's length in seconds for the current sizes.
     float scrollSeconds(float columnHeight) const;
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "demo/launcher/LauncherModeLists.h"
 #include "demo/parts/BaseActivity.h"
 
+class AppPreferences;
 class VylDrawTextStyle;
 class VylUIBitmapImage;
 class VylUIButton;
@@ -28,6 +30,8 @@ public:
     enum TimerTag : uint32_t { FadeInNext = 100, FadeOutNext = 101 };
     // Tags the layout finds the title and the credits line by.
     enum ViewTag : uint32_t { TitleTag = 200, CreditsTag = 201 };
+    // Resource ids of the launcher's fonts and pictures.
+    enum ResourceId : uint32_t { VersionFont = 1, ListFont = 2, ControlFont = 3, PicturesTexture = 4 };
 
     static constexpr const char* kTitle = "M O R V A N D Y L E";
     static constexpr const char* kKeyHelp = "RCMD+F - toggle fullscreen    ESC/RETURN - quit the demo";
@@ -89,11 +93,13 @@ public:
     VylUIButton* quitButton() const { return quitButton_; }
 
 private:
+    static AppPreferences* preferences();
     void build();
     // The open list of the display kind, or null when both are closed.
     VylUIScrollView* currentList() const;
     void closeList(VylUIScrollView* list);
-    void startBackgroundTimer(uint32_t tag);
+    // A check box's click: its state to the preferences, then the controls.
+    int32_t boxChanged(const VylUICheckBox* box, const std::function<void(AppPreferences*, bool)>& apply);
 
     VylUIView* topArea_ = nullptr;
     VylUIView* panel_ = nullptr;

@@ -14,9 +14,10 @@
 #include "core/timing/VylTimeUpdater.h"
 #include "demo/Application.h"
 #include "demo/report/ReportTextLabel.h"
+#include "demo/parts/ShowCamera.h"
+#include "demo/resources/SharedResources.h"
 #include "demo/resources/ShowResources.h"
 #include "graphics3d/VylCamera.h"
-#include "graphics3d/resources/VylResourceManager.h"
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "math/VylColor4F.h"
 #include "math/animators/VylColor1FUpdater.h"
@@ -30,12 +31,12 @@ namespace {
 using ViewFlags = VylUIView::Flags;
 
 constexpr uint32_t kRootFlags = ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
-constexpr uint32_t kColumnFlags = ViewFlags::SelfTop | ViewFlags::SizeHeightToFit | ViewFlags::ClipsChildren | ViewFlags::NeedsUpdate;
+constexpr uint32_t kColumnFlags =
+    ViewFlags::SelfTop | ViewFlags::SizeHeightToFit | ViewFlags::ClipsChildren | ViewFlags::NeedsUpdate;
 constexpr uint32_t kDividerFlags = ViewFlags::SelfCenterX | ViewFlags::SelfTop | ViewFlags::FillParentHeight;
 constexpr uint32_t kHintFlags = ViewFlags::SelfLeft | ViewFlags::SelfBottom | ViewFlags::FillParentWidth;
 // Centred both ways.
 constexpr uint8_t kHintAlignment = 0x24;
-constexpr float kShowAspectRatio = 1.7777778f;
 constexpr float kFadeSeconds = 3.0f;
 constexpr float kDividerAlpha = 0.25f;
 // Text height, margins and column width against the window.
@@ -93,24 +94,16 @@ int32_t Report::start(bool firstTime)
     if (!root) {
         return 0;
     }
-    if (VylCamera* camera = VylCamera::current()) {
-        camera->setAspectRatio(kShowAspectRatio);
-        camera->setAutoApply(true);
-        camera->applyToDevice();
-    }
-    VylResourceManager* manager = VylResourceManager::shared();
-    VylObject* fetched = manager ? manager->getPrepared(ShowResources::CounterFont) : nullptr;
-    VylFont* font = dynamic_cast<VylFont*>(fetched);
-    if (!font) {
-        VylObject::releaseObject(fetched);
-    }
+    ShowCamera::letterbox();
+    VylFont* font = SharedResources::fetch<VylFont>(ShowResources::CounterFont);
     VylDrawTextStyle* columnStyle =
         new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, nullptr, VylDrawStyle::FlagShadow);
     if (columnStyle) {
         columnStyle->setColor(VylDrawStyle::ColorMain, VylColor4F(0.7f, 1.0f, 0.7f, 1.0f));
         columnStyle->setColor(VylDrawStyle::ColorShadow, VylColor4F(0.0f, 0.0f, 0.0f, 1.0f));
     }
-    VylDrawStyle* background = new (std::nothrow) VylDrawStyle(VylDrawStyle::FillFlat, VylColor4F(0.0f, 0.15f, 0.0f, 1.0f));
+    VylDrawStyle* background =
+        new (std::nothrow) VylDrawStyle(VylDrawStyle::FillFlat, VylColor4F(0.0f, 0.15f, 0.0f, 1.0f));
 
     const Source source = source_ ? source_ : [](bool withSystem, bool withPerformance) {
         const Application* app = Application::current();
@@ -119,7 +112,8 @@ int32_t Report::start(bool firstTime)
     const uint32_t sides[2] = {ViewFlags::SelfLeft, ViewFlags::SelfRight};
     for (int i = 0; i < 2; ++i) {
         const std::string text = source(i == 0, i == 1);
-        ReportTextLabel* column = new (std::nothrow) ReportTextLabel(VylUILabel::CachesGeometry, kColumnFlags | sides[i]);
+        ReportTextLabel* column =
+            new (std::nothrow) ReportTextLabel(VylUILabel::CachesGeometry, kColumnFlags | sides[i]);
         if (column) {
             column->setFullText(text);
             column->applyCurrentTheme(true);
