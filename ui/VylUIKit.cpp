@@ -1,6 +1,8 @@
 #include "ui/VylUIKit.h"
 
 #include "core/VylDeviceInfo.h"
+#include "core/VylPointerInput.h"
+#include "core/VylPointerRecord.h"
 
 namespace {
 
@@ -113,6 +115,17 @@ uint32_t rowAlignmentAsSelf(uint32_t bits, uint32_t fallback)
 uint32_t columnAlignmentAsSelf(uint32_t bits, uint32_t fallback)
 {
     return translate(bits, columnBits, selfVerticalBits, fallback);
+}
+
+bool dragMovement(const VylPointerInput* pointer, uint8_t button, VylPoint2F* delta, VylPoint2F* total)
+{
+    const VylPointerRecord* record = pointer ? pointer->pointer(button) : nullptr;
+    if (!record) {
+        return false;
+    }
+    *delta = VylPoint2F(static_cast<float>(record->delta().x()), static_cast<float>(record->delta().y()));
+    *total = VylPoint2F(static_cast<float>(record->totalDeltaX()), static_cast<float>(record->totalDeltaY()));
+    return true;
 }
 
 }  // namespace VylUIKit

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "core/VylWeakRef.h"
+#include "math/VylPoint2F.h"
+
+class VylPointerInput;
 
 // The process-wide part of the UI kit: the UI unit, the holder of the one
 // keyboard focus and the pickers of alignment bits.
@@ -20,6 +23,10 @@ VylWeakRef* focusHolder();
 void setFocusHolder(VylWeakRef* block);
 // Drops the kit's count on the holder and empties it.
 void releaseFocusHolder();
+
+// The movement of the button's pointer since the previous event and since
+// its press; false (both left alone) when the button has no record.
+bool dragMovement(const VylPointerInput* pointer, uint8_t button, VylPoint2F* delta, VylPoint2F* total);
 
 // The first of the group's bits set in `bits`, in the group's order, else
 // the default (its low byte for the two text pickers).

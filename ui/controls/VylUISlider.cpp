@@ -3,8 +3,6 @@
 #include <cmath>
 #include <new>
 
-#include "core/VylPointerInput.h"
-#include "core/VylPointerRecord.h"
 #include "ui/VylUIKit.h"
 #include "ui/controls/VylUIControl.h"
 #include "ui/theme/VylUITheme.h"
@@ -15,17 +13,13 @@ constexpr float SliderPadding = 2.0f;
 
 }  // namespace
 
-VylUISlider::VylUISlider(uint32_t flags) : VylUIView(flags)
+VylUISlider::VylUISlider(uint32_t flags) : VylUISlider(VylRect2F(), flags)
 {
-    VylMargins4F padding(SliderPadding, SliderPadding, SliderPadding, SliderPadding);
-    setPadding(padding);
-    buildHandle();
 }
 
 VylUISlider::VylUISlider(const VylRect2F& frame, uint32_t flags) : VylUIView(frame, flags)
 {
-    VylMargins4F padding(SliderPadding, SliderPadding, SliderPadding, SliderPadding);
-    setPadding(padding);
+    setPadding(VylMargins4F(SliderPadding, SliderPadding, SliderPadding, SliderPadding));
     buildHandle();
 }
 
@@ -142,9 +136,8 @@ void VylUISlider::applyTheme(VylUITheme* theme, bool)
 
 int32_t VylUISlider::mouseDragged(uint8_t button, VylPointerInput* pointer)
 {
-    if (VylPointerRecord* record = pointer ? pointer->pointer(button) : nullptr) {
-        VylPoint2F delta(static_cast<float>(record->delta().x()), static_cast<float>(record->delta().y()));
-        VylPoint2F total(static_cast<float>(record->totalDeltaX()), static_cast<float>(record->totalDeltaY()));
+    VylPoint2F delta, total;
+    if (VylUIKit::dragMovement(pointer, button, &delta, &total)) {
         handleDrag(delta, total);
     }
     return VylUIView::mouseDragged(button, pointer);

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "core/VylPointerInput.h"
-#include "core/VylPointerRecord.h"
 #include "ui/VylUIKit.h"
 #include "ui/controls/VylUISlider.h"
 #include "ui/theme/VylUITheme.h"
@@ -359,12 +358,9 @@ int32_t VylUIScrollView::mouseDown(uint8_t button, VylPointerInput* pointer)
 
 int32_t VylUIScrollView::mouseDragged(uint8_t button, VylPointerInput* pointer)
 {
-    if (VylPointerRecord* record = pointer ? pointer->pointer(button) : nullptr) {
-        VylPoint2F delta(static_cast<float>(record->delta().x()), static_cast<float>(record->delta().y()));
-        VylPoint2F total(static_cast<float>(record->totalDeltaX()), static_cast<float>(record->totalDeltaY()));
-        if (dragScroll(delta, total) > 0) {
-            return 1;
-        }
+    VylPoint2F delta, total;
+    if (VylUIKit::dragMovement(pointer, button, &delta, &total) && dragScroll(delta, total) > 0) {
+        return 1;
     }
     return VylUIView::mouseDragged(button, pointer);
 }

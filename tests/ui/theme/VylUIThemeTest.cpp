@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "ui/UIFixtureTheme.h"
 #include "ui/text/VylDrawTextStyle.h"
+#include "ui/text/VylFont.h"
 #include "ui/text/VylFontInfoSet.h"
 #include "ui/text/VylFontRequirements.h"
 #include "ui/theme/VylUITheme.h"
@@ -68,6 +69,40 @@ TEST_F(Theme, ReadsStylesImagesAndFontRequests)
     // Without a font set no font is chosen.
     EXPECT_EQ(theme->resolveFonts(true), -1);
     EXPECT_EQ(theme->font(VylUITheme::ProportionalMedium), nullptr);
+}
+
+TEST_F(Theme, ChoosesItsFontsFromItsFontSet)
+{
+    std::filesystem::create_directories(path("data/fonts"));
+    for (const char* size : {"12", "16"}) {
+        std::string name = std::string("sans") + size;
+        ASSERT_TRUE(roots.program.write("data/fonts/" + name + ".vft",
+                                        R"({"name": ")" + name + R"(", "family_name": "Sans", "height": )" + size +
+                                            R"(, "baseline": 9, "attributes": ["bold"], "characters": []})"));
+    }
+    ASSERT_TRUE(roots.program.write("data/fonts/menu.vfs", R"({"font_set_name": "menu", "font_file_names": ["sans12", "sans16"]})"));
+    ASSERT_TRUE(roots.program.write("data/themes/fonts.vth", R"({"font_set": "menu", "theme_fonts": {
+        "proportional_small": {"font_height": "12"},
+        "proportional_medium": {"font_family": "Sans", "font_height": "16", "font_attributes": ["bold"]},
+        "proportional_big": {"font_height": ">=40"}}})"));
+    VylRef<VylUITheme> theme(new VylUITheme());
+    ASSERT_EQ(theme->load(path("data/themes/fonts.vth").c_str()), VylUITheme::Ok);
+    ASSERT_NE(theme->fontSet(), nullptr);
+    ASSERT_NE(theme->font(VylUITheme::ProportionalSmall), nullptr);
+    ASSERT_NE(theme->font(VylUITheme::ProportionalMedium), nullptr);
+    EXPECT_STREQ(theme->font(VylUITheme::ProportionalSmall)->name(), "sans12");
+    EXPECT_STREQ(theme->font(VylUITheme::ProportionalMedium)->name(), "sans16");
+    // No font of the set fits, and a slot without a request stays empty.
+    EXPECT_EQ(theme->font(VylUITheme::ProportionalBig), nullptr);
+    EXPECT_EQ(theme->font(VylUITheme::MonospaceSmall), nullptr);
+
+    // Without force a slot keeps its font; with it the font is chosen again.
+    VylFont* small = theme->font(VylUITheme::ProportionalSmall);
+    theme->fontRequirements(VylUITheme::ProportionalSmall, false)->setSize("16");
+    EXPECT_EQ(theme->resolveFonts(false), 0);
+    EXPECT_EQ(theme->font(VylUITheme::ProportionalSmall), small);
+    EXPECT_EQ(theme->resolveFonts(true), 0);
+    EXPECT_STREQ(theme->font(VylUITheme::ProportionalSmall)->name(), "sans16");
 }
 
 TEST_F(Theme, BadFilesAnswerTheirCodes)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/VylDeviceInfo.h"
 #include "core/VylPointerInput.h"
 #include "ui/UITree.h"
 #include "ui/VylUIKit.h"
@@ -81,6 +82,35 @@ TEST(Slider, HandleFollowsProportionAndValue)
         // Across the track the handle fills the slider's content.
         EXPECT_EQ(c.horizontal ? handle.height() : handle.width(), 10.0f);
     }
+}
+
+TEST(Slider, HandleMovesOnceTheDragReachesAUnit)
+{
+    VylDeviceInfo* info = VylDeviceInfo::instance();
+    info->setPixelScale(1.0f);
+    info->setScreenSize(600, 800);
+    ASSERT_FLOAT_EQ(VylUIKit::updateUnit(), 5.0f);
+    VylRef<VylUISlider> slider(new VylUISlider(VylRect2F(0, 0, 14, 204)));
+    slider->setProportion(0.5f);
+    settle(slider.get());
+    VylPointerInput pointer;
+    pointer.pointerDown(0, VylPoint2I(7, 10));
+    slider->mouseDown(0, &pointer);
+    ASSERT_EQ(slider->handle()->state(), VylUIControl::StatePressed);
+    pointer.pointerDragged(0, VylPoint2I(7, 13));
+    slider->mouseDragged(0, &pointer);
+    EXPECT_EQ(slider->handle()->frame().y(), 0.0f);
+    EXPECT_EQ(slider->value(), 0.0f);
+    // Past the unit, the handle follows the last step only.
+    pointer.pointerDragged(0, VylPoint2I(7, 16));
+    slider->mouseDragged(0, &pointer);
+    EXPECT_EQ(slider->handle()->frame().y(), 3.0f);
+    EXPECT_FLOAT_EQ(slider->value(), 0.03f);
+    // A slider that may not be dragged keeps its handle.
+    slider->setDraggable(false);
+    pointer.pointerDragged(0, VylPoint2I(7, 60));
+    slider->mouseDragged(0, &pointer);
+    EXPECT_EQ(slider->handle()->frame().y(), 3.0f);
 }
 
 // A scroll view 50 x 100 over a content 300 high holding one button.
