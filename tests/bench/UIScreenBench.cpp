@@ -121,6 +121,9 @@ void BM_UIScreenLayoutSteady(benchmark::State& state)
     }
     const uint64_t allocated = vylbench::allocationCount() - before;
     state.counters["allocations_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
+    if (allocated > 0) {
+        state.SkipWithError("a frame where nothing changed allocated");
+    }
 }
 BENCHMARK(BM_UIScreenLayoutSteady)->Unit(benchmark::kMicrosecond);
 
@@ -169,6 +172,9 @@ void BM_UIScreenDraw(benchmark::State& state)
     }
     const uint64_t allocated = vylbench::allocationCount() - before;
     state.counters["allocations_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
+    if (allocated > 0) {
+        state.SkipWithError("a frame where nothing changed allocated");
+    }
     VylMatrixStack::releaseCurrent();
     VylCamera::releaseCurrent();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/VylHeld.h"
 #include "graphics3d/vertexarrays/VylVertexArrayData.h"
 #include "math/VylColor4F.h"
 #include "ui/text/VylDrawTextStyle.h"
@@ -22,22 +23,6 @@ constexpr uint16_t kSpace = 32;
 bool isLineBreak(uint16_t unit)
 {
     return unit == kLineFeed || unit == kCarriageReturn;
-}
-
-// Holds a new reference on `next` in `*slot` and lets the old one go;
-// answers whether anything changed.
-template <class T>
-bool replaceHeld(T** slot, T* next)
-{
-    if (*slot == next) {
-        return false;
-    }
-    if (next) {
-        next->retain();
-    }
-    VylObject::releaseObject(*slot);
-    *slot = next;
-    return true;
 }
 
 }  // namespace
@@ -160,7 +145,7 @@ VylStringU16* VylUILabel::textForChange()
 
 void VylUILabel::setTextStyle(VylDrawTextStyle* style)
 {
-    if (replaceHeld(&textStyle_, style)) {
+    if (VylHeld::replace(textStyle_, style)) {
         setNeedsUpdate(true);
     }
 }
@@ -182,7 +167,7 @@ void VylUILabel::setTextColor(const VylColor4F* color)
 
 void VylUILabel::setFont(VylFont* font)
 {
-    if (replaceHeld(&font_, font)) {
+    if (VylHeld::replace(font_, font)) {
         setNeedsUpdate(true);
     }
 }

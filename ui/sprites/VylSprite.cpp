@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "core/VylHeld.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylColor3F.h"
 #include "math/VylColor4F.h"
@@ -345,12 +346,5 @@ VylBaseColor4F* VylSprite::colorAt(int32_t index)
 
 void VylSprite::setTexture(VylTexture* texture)
 {
-    if (texture == texture_) {
-        return;
-    }
-    if (texture) {
-        texture->retain();
-    }
-    VylObject::releaseObject(texture_);
-    texture_ = texture;
+    VylHeld::replace(texture_, texture);
 }
