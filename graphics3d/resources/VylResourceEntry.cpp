@@ -51,8 +51,14 @@ int32_t VylResourceEntry::hold(VylObject* object)
     if (!object) {
         return useCount_;
     }
-    // While the entry holds its object, every get answers that same object.
-    held_ = object;
+    if (held_ && held_ != object) {
+        // A subclass that loads without a weak reference hands out a new
+        // object each time: the uses keep pinning the first one.
+        held_->retain();
+        VylObject::releaseObject(object);
+    } else {
+        held_ = object;
+    }
     return ++useCount_;
 }
 

@@ -33,19 +33,21 @@ VylObject* created(int32_t result, T* object)
     return object;
 }
 
-// Kinds made with `new` and then loaded: null when the file does not load.
-template <class T, class Load>
-VylObject* loadedNew(Load load)
+// Kinds made by a static create function.
+template <class T, auto Create>
+VylObject* createdBy(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
 {
-    T* object = new (std::nothrow) T();
-    return created(object ? load(object) : -1, object);
+    T* object = nullptr;
+    const int32_t result = Create(path, &object);
+    return created(result, object);
 }
 
-VylObject* loadMesh(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
+// Kinds made with `new` and then loaded: null when the file does not load.
+template <class T, auto Load>
+VylObject* loadedNew(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
 {
-    VylMesh* mesh = nullptr;
-    const int32_t result = VylMesh::createFromFileDefault(path, &mesh);
-    return created(result, mesh);
+    T* object = new (std::nothrow) T();
+    return created(object ? int32_t((object->*Load)(path)) : -1, object);
 }
 
 VylObject* loadTexture(const char* path, const VylResourceEntry& entry, VylScene3DDelegate*)
@@ -76,63 +78,22 @@ VylObject* loadSound(const char* path, const VylResourceEntry&, VylScene3DDelega
     return created(result, sound);
 }
 
-VylObject* loadParticles(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
-{
-    return loadedNew<VylParticlesPool>([path](VylParticlesPool* pool) { return pool->loadFromFile(path); });
-}
-
-VylObject* loadFont(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
-{
-    VylFont* font = nullptr;
-    const int32_t result = VylFont::createFromFile(path, &font);
-    return created(result, font);
-}
-
-VylObject* loadFontInfo(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
-{
-    VylFontInfo* info = nullptr;
-    const int32_t result = VylFontInfo::create(path, &info);
-    return created(result, info);
-}
-
-VylObject* loadFontInfoSet(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
-{
-    return loadedNew<VylFontInfoSet>([path](VylFontInfoSet* set) { return set->load(path); });
-}
-
-VylObject* loadMeshAnimFrames(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
-{
-    VylMeshAnimFramer* frames = nullptr;
-    const int32_t result = VylMeshAnimFramer::createFromFile(path, &frames);
-    return created(result, frames);
-}
-
-VylObject* loadTextureAnimFrames(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
-{
-    return loadedNew<VylTextureAnimFramer>([path](VylTextureAnimFramer* frames) { return frames->load(path); });
-}
-
-VylObject* loadTimeLine(const char* path, const VylResourceEntry&, VylScene3DDelegate*)
-{
-    return loadedNew<VylTimeLine>([path](VylTimeLine* line) { return line->loadFile(path); });
-}
-
 // Indexed by VylResourceKind.
 const Kind kKinds[VylResourceKind::Count] = {
-    {"mesh", "meshes/", "vms", loadMesh},
+    {"mesh", "meshes/", "vms", createdBy<VylMesh, VylMesh::createFromFileDefault>},
     {"texture", "textures/", "tga", loadTexture},
     {"scene", "scenes/", "vsc", loadScene},
     {"sound", "sounds/", nullptr, loadSound<VylSound::FlagShareable>},
     {"music", "sounds/", nullptr, loadSound<VylSound::FlagShareable | VylSound::FlagMusic>},
     {"music_stream", "sounds/", nullptr,
      loadSound<VylSound::FlagShareable | VylSound::FlagMusic | VylSound::FlagStreamed>},
-    {"particles", "particles/", "vpr", loadParticles},
-    {"font", "fonts/", "vft", loadFont},
-    {"font_info", "fonts/", nullptr, loadFontInfo},
-    {"font_info_set", "fonts/", "vfs", loadFontInfoSet},
-    {"mesh_anim_frames", "anims/", "vmf", loadMeshAnimFrames},
-    {"texture_anim_frames", "anims/", "vtf", loadTextureAnimFrames},
-    {"time_line", "others/", "vtl", loadTimeLine},
+    {"particles", "particles/", "vpr", loadedNew<VylParticlesPool, &VylParticlesPool::loadFromFile>},
+    {"font", "fonts/", "vft", createdBy<VylFont, VylFont::createFromFile>},
+    {"font_info", "fonts/", nullptr, createdBy<VylFontInfo, VylFontInfo::create>},
+    {"font_info_set", "fonts/", "vfs", loadedNew<VylFontInfoSet, &VylFontInfoSet::load>},
+    {"mesh_anim_frames", "anims/", "vmf", createdBy<VylMeshAnimFramer, VylMeshAnimFramer::createFromFile>},
+    {"texture_anim_frames", "anims/", "vtf", loadedNew<VylTextureAnimFramer, &VylTextureAnimFramer::load>},
+    {"time_line", "others/", "vtl", loadedNew<VylTimeLine, &VylTimeLine::loadFile>},
 };
 
 // Sets or clears the flag when the option is a boolean.

@@ -25,6 +25,21 @@ int32_t uploadIfAny(VylTexture* texture)
     return 0;
 }
 
+// Each present frame of the list: -1 for no list, else 0.
+template <class Framer, class Prepare>
+int32_t forEachFrame(Framer* frames, Prepare prepare)
+{
+    if (!frames) {
+        return kNull;
+    }
+    for (uint32_t i = 0; i < frames->count(); ++i) {
+        if (auto* frame = frames->frame(i)) {
+            prepare(frame);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int8_t VylResourceManager::prepareResource(uint32_t, VylResourceEntry* entry)
@@ -120,28 +135,10 @@ int32_t VylResourceManager::prepareFont(VylFont* font)
 
 int32_t VylResourceManager::prepareMeshAnimFrames(VylMeshAnimFramer* frames)
 {
-    if (!frames) {
-        return kNull;
-    }
-    for (uint32_t i = 0; i < frames->count(); ++i) {
-        VylMeshAnimFrame* frame = frames->frame(i);
-        if (frame) {
-            prepareMesh(frame->mesh());
-        }
-    }
-    return 0;
+    return forEachFrame(frames, [](VylMeshAnimFrame* frame) { prepareMesh(frame->mesh()); });
 }
 
 int32_t VylResourceManager::prepareTextureAnimFrames(VylTextureAnimFramer* frames)
 {
-    if (!frames) {
-        return kNull;
-    }
-    for (uint32_t i = 0; i < frames->count(); ++i) {
-        VylTextureAnimFrame* frame = frames->frame(i);
-        if (frame) {
-            uploadIfAny(frame->texture());
-        }
-    }
-    return 0;
+    return forEachFrame(frames, [](VylTextureAnimFrame* frame) { uploadIfAny(frame->texture()); });
 }

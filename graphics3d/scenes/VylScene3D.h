@@ -29,6 +29,8 @@ public:
     enum : int32_t { Created = 0, BadArguments = -1, NoMemory = -2, LoadFailed = -3 };
     // Results of loadFile (fromJSON answers 0 or NotParsed).
     enum : int8_t { NotParsed = -1, FileNotRead = -2, NoText = -3 };
+    // Results of save.
+    enum : int8_t { SaveNotOpened = -2, SaveWriteFailed = -3 };
     // Results of readFrameAnimValue.
     enum : int32_t {
         ValueRead = 0,
@@ -141,6 +143,12 @@ public:
     static int32_t createFromFile(const char* path, VylScene3D** out);
     int8_t loadFile(const char* path);
     int8_t fromJSON(const cJSON* document);
+    // The scene file of this scene, with the "vyl_info" header (null
+    // without memory); save writes it (indented when `formatted`): 0, -1
+    // without a path, or one of the save results. The old file stays on
+    // failure.
+    cJSON* toJSON() const;
+    int8_t save(const char* path, bool formatted) const;
     // An action's value: an array gives `count` floats (new[], the caller's),
     // a number one float, an object its "frame_anim" (inline or a file in
     // data/anims/). See the results.

@@ -64,6 +64,18 @@ const Type* find(const char* name)
     return nullptr;
 }
 
+const Type* findByPropertyId(uint16_t propertyId)
+{
+    const uint16_t id = VylMessageId::canonical(propertyId) == VylMessageId::Grey ? uint16_t(VylMessageId::ColorRGB)
+                                                                               : propertyId;
+    for (const Type& type : kTypes) {
+        if (type.propertyId == id) {
+            return &type;
+        }
+    }
+    return nullptr;
+}
+
 VylFrameAnimUpdater* create(const Type& type, const char* actionName)
 {
     VylFrameAnimUpdater* updater = type.make(type.propertyId);

@@ -20,6 +20,9 @@ struct Type {
 
 // The type of that name (compared exactly), or null.
 const Type* find(const char* name);
+// The type an updater of that property id plays (the grey ids 9 and 13 as
+// "diffuse_color_rgb"), or null.
+const Type* findByPropertyId(uint16_t propertyId);
 // A new updater of the type (the caller's), or null without memory.
 VylFrameAnimUpdater* create(const Type& type, const char* actionName);
 

@@ -476,3 +476,30 @@ TEST(SceneFrameAnimValue, PlainValuesAndAnimations)
     }
     EXPECT_EQ(VylScene3D::readFrameAnimValue(nullptr, 1, nullptr, nullptr), VylScene3D::NoItem);
 }
+
+TEST_F(SceneFile, WrittenScenesReadBackTheSame)
+{
+    VylRef<VylScene3D> scene(read(kStudio));
+    ASSERT_TRUE(scene);
+    const std::string saved = folder_.path("data/scenes/saved.vsc");
+    ASSERT_EQ(scene->save(saved.c_str(), true), 0);
+    VylScene3D* loaded = nullptr;
+    ASSERT_EQ(VylScene3D::createFromFile(saved.c_str(), &loaded), VylScene3D::Created);
+    VylRef<VylScene3D> again(loaded);
+
+    cJSON* first = scene->toJSON();
+    cJSON* second = again->toJSON();
+    const std::string text = jsontext::print(first);
+    EXPECT_EQ(text, jsontext::print(second));
+    // What the writer adds beyond the source: the header, the shape's name,
+    // the mesh names without their extension.
+    for (const char* part : {R"("data_type":"VYLSCN")", R"("type":"mesh_shape","name":"up")",
+                             R"("mesh_name":"quad")", R"("time":4000,"loops":2)", R"("start_time":1500)"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    }
+    cJSON_Delete(first);
+    cJSON_Delete(second);
+
+    EXPECT_EQ(scene->save(nullptr, false), -1);
+    EXPECT_EQ(scene->save(folder_.path("data/none/saved.vsc").c_str(), false), VylScene3D::SaveNotOpened);
+}

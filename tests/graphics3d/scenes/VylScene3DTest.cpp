@@ -8,6 +8,7 @@
 #include "graphics3d/scenes/VylScene3D.h"
 #include "graphics3d/scenes/VylScene3DAction.h"
 #include "graphics3d/scenes/VylScene3DDelegate.h"
+#include "graphics3d/styles/VylBlending.h"
 #include "SceneFixtures.h"
 
 namespace {
@@ -220,4 +221,26 @@ TEST(Scene3D, ActionsAreFoundByNameAndByTarget)
     scene->clear();
     EXPECT_EQ(first->refCount(), 1);
     EXPECT_EQ(scene->actionCount(), 0u);
+}
+
+TEST(Scene3D, AdditiveObjectsMoveToTheEndWithTheirDepthSettings)
+{
+    VylRef<VylScene3D> scene(new VylScene3D());
+    VylRef<VylObject3D> glow(named("glow"));
+    VylRef<VylObject3D> wall(named("wall"));
+    VylRef<VylObject3D> spark(named("spark"));
+    glow->setBlending(VylBlending::Additive);
+    spark->setBlending(VylBlending::Additive);
+    for (VylObject3D* object : {glow.get(), wall.get(), spark.get()}) {
+        scene->addObject(object);
+    }
+    scene->configureAdditiveObjects(false, true, true);
+    const VylObject3D* order[] = {wall.get(), glow.get(), spark.get()};
+    for (uint32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(scene->objectAt(i), order[i]);
+        EXPECT_EQ(order[i]->refCount(), 2);
+    }
+    EXPECT_TRUE(glow->isDepthMaskDisabled());
+    EXPECT_FALSE(glow->isDepthTestDisabled());
+    EXPECT_FALSE(wall->isDepthMaskDisabled());
 }

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "graphics3d/meshes/VylMesh.h"
+#include "graphics3d/objects/VylObject3D.h"
+#include "graphics3d/resources/VylResourceEntry.h"
+#include "graphics3d/resources/VylResourceManager.h"
+#include "graphics3d/scenes/VylScene3D.h"
+#include "graphics3d/textures/VylTexture.h"
+#include "support/GLContext.h"
+#include "ResourceFixtures.h"
+
+namespace {
+
+constexpr uint32_t kScene = 7;
+constexpr uint32_t kTexture = 9;
+constexpr uint32_t kMesh = 11;
+
+// A quad whose one layer shows the texture "brick".
+constexpr const char* kTexturedQuad = R"({
+  "vertices_xyz": [-1,-1,0, 1,-1,0, 1,1,0, -1,1,0],
+  "triangles": [0,1,2, 0,2,3],
+  "texture_layers": [{"tex_index": 0, "tex_coords_uv": [0,0, 1,0, 1,1, 0,1]}],
+  "textures": [{"name": "brick"}]})";
+
+class ResourcePrepare : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VYL_REQUIRE_GL(gl_);
+        // Textures keep their pixels, so a second preparation could upload again.
+        VylTexture::setDefaultFlags(uint8_t(oldFlags_ | VylTexture::FlagKeepPixels));
+        ASSERT_TRUE(folder_.texture("brick", 200, 10, 10));
+        ASSERT_TRUE(folder_.texture("stone", 10, 10, 200));
+        ASSERT_TRUE(folder_.write("data/meshes/textured.vms", kTexturedQuad));
+        ASSERT_TRUE(folder_.write("data/scenes/hall.vsc", R"({"objects": [{"name": "wall", "mesh_name": "textured"}]})"));
+        ASSERT_TRUE(folder_.list({{kScene, R"({"type": "scene", "file_name": "hall"})"},
+                                  {kTexture, R"({"type": "texture", "file_name": "stone"})"},
+                                  {kMesh, R"({"type": "mesh", "file_name": "textured"})"}}));
+        ASSERT_EQ(manager_.loadList(), VylResourceManager::ListLoaded);
+    }
+    void TearDown() override { VylTexture::setDefaultFlags(oldFlags_); }
+    const uint8_t oldFlags_ = VylTexture::defaultFlags();
+    GLContext gl_;
+    resourcefixtures::ResourceFolder folder_;
+    VylResourceManager manager_;
+};
+
+}  // namespace
+
+TEST_F(ResourcePrepare, PreparedFetchesUploadTexturesOnce)
+{
+    VylRef<VylObject> object(manager_.getPrepared(kScene));
+    ASSERT_TRUE(object);
+    VylTexture* brick = static_cast<VylScene3D*>(object.get())->objectAt(0)->mesh()->texture(0);
+    ASSERT_NE(brick, nullptr);
+    EXPECT_TRUE(brick->isUploaded());
+    EXPECT_TRUE(manager_.entry(kScene)->isPrepared());
+
+    // The flag stays set: a second fetch does not upload again.
+    ASSERT_NE(brick->pixels(), nullptr);
+    brick->deleteGLTexture();
+    VylRef<VylObject> again(manager_.getPrepared(kScene));
+    EXPECT_FALSE(brick->isUploaded());
+    EXPECT_EQ(manager_.prepareResource(kScene, manager_.entry(kScene)), VylResourceManager::AlreadyPrepared);
+
+    VylRef<VylObject> stone(manager_.get(kTexture));
+    ASSERT_TRUE(stone);
+    EXPECT_FALSE(static_cast<VylTexture*>(stone.get())->isUploaded());
+    EXPECT_EQ(manager_.prepareResource(kTexture, manager_.entry(kTexture)), VylResourceManager::Prepared);
+    EXPECT_TRUE(static_cast<VylTexture*>(stone.get())->isUploaded());
+}
