@@ -21,8 +21,7 @@ protected:
     {
         ASSERT_TRUE(roots.ok());
         VylFileUtils::setPreferencesDirectory("ENVARC:");
-        // The empty temporary "PROGDIR:": the show starts without data here,
-        // as there is no GL context for its pictures.
+        // No show data: the show's start stops short of anything drawn.
         VylFileUtils::setDataDirectory("PROGDIR:");
     }
     void TearDown() override
@@ -30,6 +29,7 @@ protected:
         AppPreferences::releaseShared();
         VylFileUtils::setPreferencesDirectory(nullptr);
         VylFileUtils::setDataDirectory(nullptr);
+        Application::clearStartFailure();
     }
 
     // One run of the program up to the show's start: the preferences are
