@@ -97,8 +97,7 @@ int32_t Application::start(const std::vector<std::string>& arguments)
     SharedResources::ensureManager();
     VylResourceManager* resources = VylResourceManager::shared();
     if (!resources) {
-        fail("cannot use the resources list " +
-             host::resolvePath(VylFileUtils::makePath("vrs", VylFileUtils::dataDirectory(), "data/", "res").c_str()));
+        fail("cannot use the resources list " + SharedResources::listPath());
     }
     VylKeyNames::create();
     const AppPreferences* preferences = AppPreferences::shared();

@@ -69,8 +69,7 @@ int32_t LauncherApp::start(const std::vector<std::string>& arguments)
     VylUITheme::loadCurrent(
         VylFileUtils::makePath("vth", VylFileUtils::dataDirectory(), "data/themes/", "default_theme").c_str());
     if (!hasResources) {
-        startFailureText = "cannot use the resources list " +
-                           VylFileUtils::makePath("vrs", VylFileUtils::dataDirectory(), "data/", "res");
+        startFailureText = "cannot use the resources list " + SharedResources::listPath();
         requestState(QuitProgram, LeaveOldState);
         return 0;
     }

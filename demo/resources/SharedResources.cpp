@@ -2,9 +2,11 @@
 
 #include <new>
 
+#include "core/VylFileUtils.h"
 #include "core/VylKeyNames.h"
 #include "demo/resources/ResourcesManager.h"
 #include "math/VylRandomizer.h"
+#include "platform/host/Paths.h"
 #include "ui/VylUIKit.h"
 #include "ui/text/VylStringManager.h"
 
@@ -26,6 +28,11 @@ bool ensureManager()
         return false;
     }
     return true;
+}
+
+std::string listPath()
+{
+    return host::resolvePath(VylFileUtils::makePath("vrs", VylFileUtils::dataDirectory(), "data/", "res").c_str());
 }
 
 void releaseShared()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/VylObject.h"
 #include "graphics3d/resources/VylResourceManager.h"
@@ -12,6 +13,8 @@ namespace SharedResources {
 // unless a shared manager exists; a list that cannot be used leaves none.
 // True when a shared manager exists afterwards.
 bool ensureManager();
+// Where the resources list is read from, as a host path for messages.
+std::string listPath();
 
 // What both applications release last when they stop: the shared
 // randomizer, string manager, key names and focus holder, then the shared
