@@ -260,3 +260,23 @@ TEST_F(EndPartRun, TheSecondArrangementFadesInAndOutEveryEighteenSeconds)
         }
     }
 }
+
+TEST_F(EndPartRun, AResizeKeepsTheShareScrolledAndTheSpeedOfOneWindowIn9Seconds)
+{
+    startPart(1280.0f, 720.0f, false);
+    runTo(20.0);
+    auto share = [this]() {
+        const float top = part->scrollView()->outerHeight();
+        return (top - columnY()) / (top + part->textColumn()->outerHeight());
+    };
+    const float before = share();
+    ASSERT_GT(before, 0.05f);
+    VylDeviceInfo::instance()->setScreenSize(640.0f, 360.0f);
+    part->screenResized(1280.0f, 720.0f, 1.0f, 640.0f, 360.0f, 1.0f);
+    frame(0.0);
+    EXPECT_FLOAT_EQ(part->rootView()->frame().height(), 360.0f);
+    EXPECT_NEAR(share(), before, 0.002f);
+    const float y = columnY();
+    runTo(clock + 0.9);
+    EXPECT_NEAR(columnY(), y - 36.0f, 1.0f) << "40 pixels a second in a window 360 high";
+}
