@@ -13,7 +13,7 @@
 #include "demo/ShowActivities.h"
 #include "demo/ShowSettings.h"
 #include "demo/parts/BaseActivity.h"
-#include "demo/resources/ResourcesManager.h"
+#include "demo/resources/SharedResources.h"
 #include "demo/resources/ShowResources.h"
 #include "demo/timeline/DemoTimeLine.h"
 #include "demo/timeline/ScreenFader.h"
@@ -94,20 +94,10 @@ int32_t Application::start(const std::vector<std::string>& arguments)
     clearStartFailure();
     VylUIKit::updateUnit();
     ShowActivities::registerSceneHooks();
-    if (!VylResourceManager::shared()) {
-        ResourcesManager* manager = new (std::nothrow) ResourcesManager();
-        if (manager) {
-            VylResourceManager::setShared(manager);
-            if (manager->loadList() < 0) {
-                VylResourceManager::setShared(nullptr);
-                delete manager;
-            }
-        }
-    }
+    SharedResources::ensureManager();
     VylResourceManager* resources = VylResourceManager::shared();
     if (!resources) {
-        fail("cannot use the resources list " +
-             host::resolvePath(VylFileUtils::makePath("vrs", VylFileUtils::dataDirectory(), "data/", "res").c_str()));
+        fail("cannot use the resources list " + SharedResources::listPath());
     }
     VylKeyNames::create();
     const AppPreferences* preferences = AppPreferences::shared();
@@ -212,13 +202,7 @@ int32_t Application::stop()
         VylAudioManager::destroy();
     }
     audioDelegate_ = false;
-    VylRandomizer::destroyShared();
-    VylStringManager::destroyInstance();
-    VylKeyNames::destroy();
-    VylUIKit::releaseFocusHolder();
-    VylResourceManager* manager = VylResourceManager::shared();
-    VylResourceManager::setShared(nullptr);
-    delete manager;
+    SharedResources::releaseShared();
     releaseUpdateManager();
     return 0;
 }

@@ -95,9 +95,12 @@ int MorvandyleProgram::run(int argc, const char* const* argv)
     VylPlatform::shutdown();
     VylPlatform::setDelegate(nullptr);
     // The show ends at once when its data is missing or broken.
-    const bool showFailed = !Application::startFailure().empty();
+    const std::string& failure =
+        !LauncherApp::startFailure().empty() ? LauncherApp::startFailure() : Application::startFailure();
+    const bool showFailed = !failure.empty();
     if (showFailed) {
-        fprintf(stderr, "morvandyle: %s\n", Application::startFailure().c_str());
+        fprintf(stderr, "morvandyle: %s\n", failure.c_str());
+        LauncherApp::clearStartFailure();
         Application::clearStartFailure();
     }
     return result < 0 || showFailed ? 1 : 0;

@@ -2,8 +2,10 @@
 
 #include <new>
 
+#include "demo/endpart/EndPart.h"
 #include "demo/parts/BaseActivity.h"
 #include "demo/parts/SceneDelegates.h"
+#include "demo/report/Report.h"
 #include "demo/parts/ScenePart.h"
 #include "demo/resources/SceneRegistry.h"
 #include "demo/resources/ShowResources.h"
@@ -16,6 +18,9 @@ class BlankActivity : public BaseActivity {
 public:
     BlankActivity() { setClearFlags(ClearColor | ClearDepth); }
 };
+
+constexpr int32_t kEndPartState = 15;
+constexpr int32_t kReportState = 16;
 
 struct StateActivity {
     int32_t state;
@@ -37,6 +42,12 @@ constexpr StateActivity kActivities[] = {
 
 BaseActivity* create(int32_t state)
 {
+    if (state == kEndPartState) {
+        return new (std::nothrow) EndPart();
+    }
+    if (state == kReportState) {
+        return new (std::nothrow) Report(Report::kDefaultFileName);
+    }
     for (const StateActivity& entry : kActivities) {
         if (entry.state != state) {
             continue;

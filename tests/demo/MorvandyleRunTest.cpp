@@ -237,9 +237,15 @@ TEST_F(MorvandyleRun, TheHelpNeedsNoDisplay)
 
 TEST_F(MorvandyleRun, MissingDataEndsTheProgramWithOneLine)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run({"-launcher", "0", "-window"}), 1);
-    const std::string printed = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(printed, "morvandyle: cannot use the resources list " + roots.program.file("data/res.vrs") + "\n");
-    EXPECT_LE(frames().frames, 2) << "no part was shown";
+    // Without the launcher the show stops; with it the launcher does, and
+    // the show never starts.
+    for (const char* launcher : {"0", "1"}) {
+        SCOPED_TRACE(launcher);
+        const int before = frames().frames;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"-launcher", launcher, "-window"}), 1);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(printed, "morvandyle: cannot use the resources list " + roots.program.file("data/res.vrs") + "\n");
+        EXPECT_LE(frames().frames - before, 2) << "no part was shown";
+    }
 }

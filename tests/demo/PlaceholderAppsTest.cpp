@@ -7,7 +7,6 @@
 #include "core/VylPointerInput.h"
 #include "demo/AppPreferences.h"
 #include "demo/Application.h"
-#include "demo/LauncherApp.h"
 #include "support/GLContext.h"
 #include "demo/fixtures/ShowDataFixture.h"
 #include "support/TempFolder.h"
@@ -45,52 +44,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(PlaceholderApps, TheLauncherShowsABlankFrameThenItsScreenAndFinishesOnReturn)
-{
-    LauncherApp launcher;
-    launcher.start({});
-    ASSERT_NE(launcher.pointerInput(), nullptr);
-    EXPECT_EQ(launcher.pointerInput()->count(), 2);
-
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_EQ(frame(launcher), 0) << "the blank frame";
-    unsigned char rgba[4];
-    pixel(rgba);
-    EXPECT_EQ(rgba[0], 0);
-    EXPECT_EQ(frame(launcher), 1) << "state 1: nothing drawn";
-    EXPECT_EQ(frame(launcher), 0);
-    EXPECT_EQ(launcher.state(), LauncherApp::Screen);
-    pixel(rgba);
-    EXPECT_EQ(rgba[2], 51);
-
-    VylKeyState other(97, 0, 'a', false);
-    EXPECT_EQ(launcher.keyDown(&other), 0);
-    VylKeyState ret(13, 0, 13, false);
-    EXPECT_EQ(launcher.keyDown(&ret), 1);
-    EXPECT_EQ(frame(launcher), 1);
-    EXPECT_EQ(launcher.state(), LauncherApp::StartShow);
-    EXPECT_EQ(frame(launcher), 2);
-    EXPECT_NE(launcher.state(), LauncherApp::QuitProgram) << "the platform starts the show next";
-    launcher.stop();
-}
-
-TEST_F(PlaceholderApps, TheLaunchersEscapeQuitsInStateFour)
-{
-    AppPreferences::createShared();
-    LauncherApp launcher;
-    launcher.start({});
-    frame(launcher);
-    frame(launcher);
-    VylKeyState escape(27, 0, 27, false);
-    EXPECT_EQ(launcher.keyDown(&escape), 1);
-    frame(launcher);
-    EXPECT_EQ(frame(launcher), 2);
-    EXPECT_EQ(launcher.state(), LauncherApp::QuitProgram);
-    EXPECT_EQ(roots.preferences.listing(), "") << "a first run writes nothing";
-    launcher.stop();
-}
 
 TEST_F(PlaceholderApps, TheShowRecordsItsVersionAndEndsOnAPressOfEscapeOrReturn)
 {

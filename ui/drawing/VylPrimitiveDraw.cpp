@@ -117,7 +117,8 @@ void drawRect(const VylRect2F* rect, uint8_t fillMode, const VylColor4F* first, 
 
 void drawRectWithStyle(const VylRect2F* rect, const VylDrawStyle* style, bool flip)
 {
-    if (!style) {
+    // A style without a fill (a theme's empty state) draws nothing.
+    if (!style || style->fillMode() == VylDrawStyle::FillNone) {
         return;
     }
     drawRect(rect, style->fillMode(), style->colorAt(VylDrawStyle::ColorMain), style->colorAt(VylDrawStyle::ColorSecond),
