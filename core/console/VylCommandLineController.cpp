@@ -46,7 +46,7 @@ int32_t VylCommandLineController::execute(const char* text)
     }
     std::string answer;
     if (line->parse(text) == 0) {
-        answer = " ";
+        answer.push_back(' ');
     } else {
         // Command names compare without regard to case, as the template's keywords do.
         const char* word = line->argument(0, true);

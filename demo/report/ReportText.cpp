@@ -63,7 +63,8 @@ void appendSystem(const Inputs& inputs, bool withBlankLines, std::string* text)
             std::string line = "cpu: ";
             line += device->cpu();
             if (device->cpuClock() != 0) {
-                line += " " + VylUtils::formatFrequency(device->cpuClock());
+                line += ' ';
+                line += VylUtils::formatFrequency(device->cpuClock());
             }
             appendLine(text, "%s \n", line.c_str());
         }
