@@ -94,5 +94,11 @@ int MorvandyleProgram::run(int argc, const char* const* argv)
     }
     VylPlatform::shutdown();
     VylPlatform::setDelegate(nullptr);
-    return result < 0 ? 1 : 0;
+    // The show ends at once when its data is missing or broken.
+    const bool showFailed = !Application::startFailure().empty();
+    if (showFailed) {
+        fprintf(stderr, "morvandyle: %s\n", Application::startFailure().c_str());
+        Application::clearStartFailure();
+    }
+    return result < 0 || showFailed ? 1 : 0;
 }

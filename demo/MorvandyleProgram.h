@@ -18,7 +18,7 @@ public:
     VylApplication* createApplication(uint16_t applicationId) override;
 
     // The whole program: start-up, the loop, shutdown. The exit code: 0,
-    // also after the help; 1 when start-up failed, after one line naming
-    // what failed on stderr.
+    // also after the help; 1 when start-up failed or the show's data is
+    // missing or broken, after one line naming what failed on stderr.
     static int run(int argc, const char* const* argv);
 };

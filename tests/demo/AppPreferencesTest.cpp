@@ -21,11 +21,15 @@ protected:
     {
         ASSERT_TRUE(roots.ok());
         VylFileUtils::setPreferencesDirectory("ENVARC:");
+        // No show data: the show's start stops short of anything drawn.
+        VylFileUtils::setDataDirectory("PROGDIR:");
     }
     void TearDown() override
     {
         AppPreferences::releaseShared();
         VylFileUtils::setPreferencesDirectory(nullptr);
+        VylFileUtils::setDataDirectory(nullptr);
+        Application::clearStartFailure();
     }
 
     // One run of the program up to the show's start: the preferences are

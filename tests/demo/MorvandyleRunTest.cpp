@@ -12,6 +12,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/SdlWindowSystem.h"
 #include "support/OffscreenVideo.h"
+#include "demo/fixtures/ShowDataFixture.h"
 #include "support/TempFolder.h"
 
 // The whole program on the real host (SDL's offscreen driver, Mesa llvmpipe),
@@ -85,6 +86,16 @@ protected:
         VylFileUtils::setPreferencesDirectory(nullptr);
     }
 
+    // The show's data and settings: music, no report, so Escape ends it.
+    void prepareShow()
+    {
+        showfixture::Options data;
+        data.music = true;
+        ASSERT_TRUE(showfixture::write(roots.program, data));
+        ASSERT_TRUE(roots.preferences.write("vylane_morvandyle.vpf",
+                                            "{\"preferences\":{\"first_app_start\":false,\"report\":false}}"));
+    }
+
     int run(std::vector<const char*> args)
     {
         args.insert(args.begin(), "morvandyle");
@@ -104,6 +115,7 @@ private:
 
 TEST_F(MorvandyleRun, TheShowOpensAWindowDrawsFramesAndEndsOnEscape)
 {
+    prepareShow();
     int windowWidth = 0;
     frames().onFrame = [&](int frame) {
         if (frame == 5) {
@@ -115,15 +127,16 @@ TEST_F(MorvandyleRun, TheShowOpensAWindowDrawsFramesAndEndsOnEscape)
     EXPECT_GE(frames().frames, 5);
     EXPECT_GT(windowWidth, 0);
     EXPECT_FALSE(VylPlatform::isFullscreen());
-    // The show's own clear colour reached the frame buffer.
-    EXPECT_EQ(frames().lastPixel[0], 13);
-    EXPECT_EQ(frames().lastPixel[1], 5);
-    EXPECT_EQ(frames().lastPixel[2], 26);
+    // The first part came in under its fade from black.
+    EXPECT_EQ(frames().lastPixel[0], 0);
+    EXPECT_EQ(frames().lastPixel[1], 0);
+    EXPECT_EQ(frames().lastPixel[2], 0);
     EXPECT_EQ(VylPlatform::window(), nullptr) << "everything is closed again";
 }
 
 TEST_F(MorvandyleRun, TheLaunchersReturnStartsTheShowInANewWindow)
 {
+    prepareShow();
     int launcherWidth = 0;
     int launcherHeight = 0;
     uint32_t launcherWindow = 0;
@@ -153,6 +166,7 @@ TEST_F(MorvandyleRun, TheLaunchersReturnStartsTheShowInANewWindow)
 
 TEST_F(MorvandyleRun, ATextureSurvivesFullScreenAndBack)
 {
+    prepareShow();
     GLuint texture = 0;
     const unsigned char texel[4] = {200, 100, 50, 255};
     int checks = 0;
@@ -190,6 +204,7 @@ TEST_F(MorvandyleRun, ATextureSurvivesFullScreenAndBack)
 
 TEST_F(MorvandyleRun, SixtyFramesAtSixtyHertzLeaveTheProcessorMostlyIdle)
 {
+    prepareShow();
     double wallStart = 0.0;
     double cpuStart = 0.0;
     double wall = 0.0;
@@ -218,4 +233,13 @@ TEST_F(MorvandyleRun, TheHelpNeedsNoDisplay)
     EXPECT_EQ(help.rfind("Morvandyle ver. 2.1.0", 0), 0u);
     EXPECT_EQ(frames().frames, 0);
     EXPECT_EQ(roots.preferences.listing(), "");
+}
+
+TEST_F(MorvandyleRun, MissingDataEndsTheProgramWithOneLine)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"-launcher", "0", "-window"}), 1);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "morvandyle: cannot use the resources list " + roots.program.file("data/res.vrs") + "\n");
+    EXPECT_LE(frames().frames, 2) << "no part was shown";
 }

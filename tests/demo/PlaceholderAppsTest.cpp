@@ -9,6 +9,7 @@
 #include "demo/Application.h"
 #include "demo/LauncherApp.h"
 #include "support/GLContext.h"
+#include "demo/fixtures/ShowDataFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -93,8 +94,11 @@ TEST_F(PlaceholderApps, TheLaunchersEscapeQuitsInStateFour)
 
 TEST_F(PlaceholderApps, TheShowRecordsItsVersionAndEndsOnAPressOfEscapeOrReturn)
 {
+    ASSERT_TRUE(showfixture::write(roots.program, showfixture::Options()));
+    VylFileUtils::setDataDirectory("PROGDIR:");
     ASSERT_TRUE(roots.preferences.write("vylane_morvandyle.vpf",
-                                        "{\"preferences\":{\"last_app_version\":\"1.0.0\",\"first_app_start\":true}}"));
+                                        "{\"preferences\":{\"last_app_version\":\"1.0.0\",\"first_app_start\":true,"
+                                        "\"sound\":0,\"report\":false}}"));
     for (uint32_t key : {27u, 13u}) {
         AppPreferences::createShared();
         Application show;
@@ -102,9 +106,11 @@ TEST_F(PlaceholderApps, TheShowRecordsItsVersionAndEndsOnAPressOfEscapeOrReturn)
         EXPECT_STREQ(AppPreferences::shared()->lastVersion(), "2.1.0");
         EXPECT_FALSE(AppPreferences::shared()->isFirstStart());
         EXPECT_NE(roots.preferences.read("vylane_morvandyle.vpf").find("2.1.0"), std::string::npos);
-        EXPECT_EQ(frame(show), 0);
-        EXPECT_EQ(frame(show), 1);
-        EXPECT_EQ(frame(show), 0);
+        EXPECT_EQ(frame(show), 0) << "the blank frame";
+        EXPECT_EQ(frame(show), 1) << "the preload";
+        EXPECT_EQ(frame(show), 1) << "the show's start";
+        EXPECT_EQ(frame(show), 1) << "the first part is asked for";
+        EXPECT_EQ(frame(show), 0) << "the first part";
         // The repeats of a key held since the launcher do not end the show.
         VylKeyState held(key, 0, uint16_t(key), true);
         EXPECT_EQ(show.keyDown(&held), 0);
@@ -116,17 +122,5 @@ TEST_F(PlaceholderApps, TheShowRecordsItsVersionAndEndsOnAPressOfEscapeOrReturn)
         show.stop();
         AppPreferences::releaseShared();
     }
-}
-
-TEST_F(PlaceholderApps, TheShowHidesThePointerInFullScreenOnly)
-{
-    VylFrameClock::reset();
-    Application show;
-    show.start({});
-    show.didEnterFullscreen();
-    EXPECT_TRUE(VylPointerInput::isCursorHidden());
-    show.willEnterWindow();
-    show.didEnterWindow();
-    EXPECT_FALSE(VylPointerInput::isCursorHidden());
-    show.stop();
+    VylFileUtils::setDataDirectory(nullptr);
 }

@@ -1,7 +1,6 @@
 #include "VylFontMaker.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "VylFreeTypeFace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,37 +28,6 @@ struct Cell {
     std::vector<uint8_t> coverage;
     uint32_t x = 0;
     uint32_t y = 0;
-};
-
-// Owns the FreeType library and face for the length of a make.
-class Face {
-public:
-    explicit Face(const std::string& path)
-    {
-        if (FT_Init_FreeType(&library_) != 0) {
-            library_ = nullptr;
-            return;
-        }
-        if (FT_New_Face(library_, path.c_str(), 0, &face_) != 0) {
-            face_ = nullptr;
-        }
-    }
-    ~Face()
-    {
-        if (face_) {
-            FT_Done_Face(face_);
-        }
-        if (library_) {
-            FT_Done_FreeType(library_);
-        }
-    }
-    Face(const Face&) = delete;
-    Face& operator=(const Face&) = delete;
-    FT_Face get() const { return face_; }
-
-private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
 };
 
 uint32_t nextPowerOfTwo(uint32_t value)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+class BaseActivity;
+
+// The activities of the show's states: the twelve parts (4 to 15) and the
+// report screen (16). A part whose own class is not there yet plays its
+// scene plainly; the end part and the report show a cleared screen.
+namespace ShowActivities {
+
+// A new activity for the state (the caller's reference), or null for a
+// state without one or without memory.
+BaseActivity* create(int32_t state);
+
+// The scene delegates and the parts' scene hooks, into the shared scene
+// registry the show's resource manager asks.
+void registerSceneHooks();
+
+}  // namespace ShowActivities

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/VylDeviceInfo.h"
+#include "core/VylFileUtils.h"
+#include "core/VylFrameClock.h"
+#include "core/VylKeyState.h"
+#include "core/timing/VylAppReporter.h"
+#include "demo/AppPreferences.h"
+#include "demo/Application.h"
+#include "demo/timeline/DemoTimeLine.h"
+#include "demo/timeline/ScreenFader.h"
+#include "graphics3d/resources/VylResourceManager.h"
+#include "platform/VylSound.h"
+#include "support/GLContext.h"
+#include "demo/fixtures/ShowDataFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The show on a virtual clock, drawing into an offscreen context, with a
+// small data tree in a temporary "PROGDIR:" and its preferences in a
+// temporary "ENVARC:".
+class ShowRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VYL_REQUIRE_GL(gl);
+        ASSERT_TRUE(roots.ok());
+        VylFileUtils::setPreferencesDirectory("ENVARC:");
+        VylFileUtils::setDataDirectory("PROGDIR:");
+        VylDeviceInfo::instance()->setScreenSize(64.0f, 36.0f);
+    }
+    void TearDown() override
+    {
+        AppPreferences::releaseShared();
+        VylFileUtils::setPreferencesDirectory(nullptr);
+        VylFileUtils::setDataDirectory(nullptr);
+        Application::clearStartFailure();
+    }
+
+    void preferences(int32_t sound, bool report)
+    {
+        AppPreferences* prefs = AppPreferences::createShared();
+        ASSERT_NE(prefs, nullptr);
+        prefs->setSoundMode(sound);
+        prefs->setReportEnabled(report);
+    }
+
+    int32_t frame(Application& show, double dt = 0.1)
+    {
+        time += dt;
+        VylFrameClock::publish(time);
+        return show.frame();
+    }
+
+    // Frames until the show asks for the state (or finishes): the time line's
+    // clock when it asked, or -1.
+    double runUntilRequested(Application& show, int32_t state, int limit = 5000)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (frame(show) == 2) {
+                return -1.0;
+            }
+            if (show.requestedState() == state || show.state() == state) {
+                return show.showTimeLine() ? show.showTimeLine()->time() : 0.0;
+            }
+        }
+        return -1.0;
+    }
+
+    GLContext gl;
+    TempRoots roots;
+    double time = 100.0;
+};
+
+TEST_F(ShowRun, TheWholeShowPlaysItsTimeLineAndEndsWithTheReport)
+{
+    showfixture::Options data;
+    data.music = true;
+    data.textures = {9, 12, 14, 16, 18, 20, 21, 24, 27, 29, 30};
+    ASSERT_TRUE(showfixture::write(roots.program, data));
+    preferences(1, true);
+    Application show;
+    ASSERT_EQ(show.start({}), 0) << Application::startFailure();
+
+    EXPECT_EQ(frame(show), 0) << "the blank frame";
+    EXPECT_EQ(frame(show), 1) << "the preload";
+    EXPECT_EQ(show.state(), Application::Preload);
+    EXPECT_EQ(frame(show), 1) << "the show starts";
+    EXPECT_EQ(show.state(), Application::ShowStart);
+    ASSERT_NE(show.showTimeLine(), nullptr);
+    EXPECT_EQ(show.showTimeLine()->time(), 0.0) << "the preload's time stays out of the show";
+    ASSERT_NE(show.music(), nullptr);
+    EXPECT_EQ(show.music()->channelCount(), 1u);
+    ASSERT_NE(show.fader(), nullptr);
+    EXPECT_FALSE(show.fader()->isHidden()) << "black at alpha 0 until the first fade";
+
+    // Each part comes in under its fade from black or white.
+    const struct {
+        int32_t state;
+        double start;
+        float fadeRed;
+    } parts[] = {{4, 0.0, 0.0f},    {5, 64.0, 1.0f},   {6, 84.0, 1.0f},   {7, 120.5, 0.0f},
+                 {8, 146.3, 0.0f},  {9, 178.3, 0.0f},  {10, 215.8, 1.0f}, {11, 233.0, 1.0f},
+                 {12, 270.0, 0.0f}, {13, 288.0, 0.0f}, {14, 324.5, 0.0f}, {15, 342.8, 1.0f}};
+    for (const auto& part : parts) {
+        const double asked = runUntilRequested(show, part.state);
+        EXPECT_GE(asked, part.start - 1e-4) << "state " << part.state;
+        EXPECT_LT(asked, part.start + 0.1 + 1e-4) << "state " << part.state;
+        frame(show);
+        EXPECT_EQ(show.state(), part.state);
+        EXPECT_NE(show.activity(part.state), nullptr);
+        EXPECT_EQ(show.activity(part.state - 1), nullptr) << "the part before is released";
+        EXPECT_FALSE(show.fader()->isHidden()) << "state " << part.state;
+        EXPECT_FLOAT_EQ(show.fader()->colorAt(0)->red(), part.fadeRed) << "state " << part.state;
+        EXPECT_LT(show.fader()->colorAt(0)->alpha(), 1.0f) << "state " << part.state;
+    }
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(frame(show), 0);
+    }
+    EXPECT_TRUE(show.fader()->isHidden());
+
+    VylKeyState escape(27, 0, 27, false);
+    EXPECT_EQ(show.keyDown(&escape), 1);
+    EXPECT_EQ(frame(show), 0);
+    EXPECT_EQ(show.state(), Application::ReportScreen);
+    EXPECT_EQ(show.music(), nullptr) << "the music stops for the report";
+    const std::string report = show.reportText(false, true, true);
+    EXPECT_EQ(report.find("none"), std::string::npos) << report;
+    EXPECT_NE(report.find("average: "), std::string::npos);
+    ASSERT_NE(show.reporter(), nullptr);
+    EXPECT_EQ(show.reporter()->recordCount(), 12u);
+
+    EXPECT_EQ(show.keyDown(&escape), 1);
+    EXPECT_EQ(frame(show), 1);
+    EXPECT_EQ(frame(show), 2);
+    show.stop();
+    EXPECT_EQ(VylResourceManager::shared(), nullptr);
+}
+
+TEST_F(ShowRun, EscapeOrReturnFinishesTheShow)
+{
+    ASSERT_TRUE(showfixture::write(roots.program, showfixture::Options()));
+    const struct {
+        uint32_t key;
+        bool report;
+    } cases[] = {{27, true}, {13, true}, {27, false}, {13, false}};
+    for (const auto& c : cases) {
+        preferences(0, c.report);
+        Application show;
+        ASSERT_EQ(show.start({}), 0);
+        ASSERT_GE(runUntilRequested(show, 5), 64.0);
+        frame(show);
+        ASSERT_EQ(show.state(), 5);
+        // The repeats of a key held since the launcher do not finish it.
+        VylKeyState held(c.key, 0, uint16_t(c.key), true);
+        EXPECT_EQ(show.keyDown(&held), 0);
+        VylKeyState other(97, 0, 'a', false);
+        EXPECT_EQ(show.keyDown(&other), 0);
+        VylKeyState key(c.key, 0, uint16_t(c.key), false);
+        EXPECT_EQ(show.keyDown(&key), 1);
+        EXPECT_TRUE(show.showTimeLine()->isStopped());
+        if (c.report) {
+            EXPECT_EQ(frame(show), 0);
+            EXPECT_EQ(show.state(), Application::ReportScreen);
+            const std::string report = show.reportText(false, true, true);
+            EXPECT_NE(report.find("part 1 (title): "), std::string::npos);
+            EXPECT_EQ(report.find("part 1 (title): none"), std::string::npos);
+            EXPECT_NE(report.find("part 3 (room): none"), std::string::npos);
+            EXPECT_EQ(show.keyDown(&key), 1) << "on the report the key ends the program";
+        } else {
+            EXPECT_EQ(show.reporter(), nullptr) << "no counter and no report: no reporter";
+        }
+        EXPECT_EQ(frame(show), 1);
+        EXPECT_EQ(show.state(), Application::QuitProgram);
+        EXPECT_EQ(frame(show), 2);
+        show.stop();
+        AppPreferences::releaseShared();
+    }
+}
+
+TEST_F(ShowRun, MissingDataStopsTheStartNamingTheFile)
+{
+    const struct {
+        const char* name;
+        bool list;
+        bool font;
+        int32_t sound;
+        const char* named;
+    } cases[] = {
+        {"no resources list", false, true, 0, "data/res.vrs"},
+        {"no counter font", true, false, 0, "data/fonts/res_0.vft"},
+        {"no music while sound is on", true, true, 1, "data/sounds/music.wav"},
+    };
+    for (const auto& c : cases) {
+        TempRoots own;
+        VylFileUtils::setDataDirectory("PROGDIR:");
+        if (c.list) {
+            showfixture::Options data;
+            data.font = c.font;
+            ASSERT_TRUE(showfixture::write(own.program, data));
+        }
+        preferences(c.sound, true);
+        Application show;
+        show.start({});
+        int32_t answer = 0;
+        for (int i = 0; i < 5 && answer != 2; ++i) {
+            answer = frame(show);
+            EXPECT_LT(show.state(), Application::ShowStart) << c.name;
+        }
+        EXPECT_EQ(answer, 2) << c.name;
+        EXPECT_NE(Application::startFailure().find(own.program.file(c.named)), std::string::npos)
+            << c.name << ": " << Application::startFailure();
+        show.stop();
+        AppPreferences::releaseShared();
+        Application::clearStartFailure();
+    }
+}
+
+}  // namespace
