@@ -13,6 +13,8 @@
 #include "tools/showdata/resources/ResourceList.h"
 #include "tools/showdata/text/StringTables.h"
 #include "tools/showdata/theme/ShowTheme.h"
+#include "tools/showdata/scenes/SceneFiles.h"
+#include "platform/host/Paths.h"
 
 namespace showdata {
 
@@ -67,6 +69,14 @@ bool makeDataTree(const std::string& root, std::string* failed)
         std::error_code error;
         std::filesystem::create_directories(VylFileUtils::directory(path.c_str()), error);
         if (error || !maker.make(path)) {
+            *failed = path;
+            return false;
+        }
+    }
+    // The scenes with their meshes and textures, and the smoke.
+    for (const FileMaker& maker : scenes::sceneDataMakers()) {
+        const std::string path = folder + maker.file;
+        if (!host::makeParentFolders(path) || !maker.make(path)) {
             *failed = path;
             return false;
         }

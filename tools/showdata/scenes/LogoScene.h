@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tools/showdata/FileMaker.h"
+
+namespace showdata::scenes {
+
+// A logo scene: a spiked ball (tag 10, sphere-mapped by the part) turning
+// slowly inside a ring, seen from the front.
+struct LogoLook {
+    const char* file;
+    const char* prefix;
+    const char* environment;
+    unsigned spikes;
+    float spikeLength;
+    double length;
+};
+FileMakers logoMakers(const LogoLook& look);
+
+}  // namespace showdata::scenes

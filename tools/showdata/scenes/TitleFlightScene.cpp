@@ -1,0 +1,66 @@
+// The title's first scene: a slow, low flight over an endless dusk land
+// whose texture scrolls, opening from black, the logo rising near the end.
+#include <cmath>
+
+#include "tools/showdata/scenes/SceneFiles.h"
+#include "tools/showdata/scenes/SceneKit.h"
+#include "tools/showdata/scenetextures/Canvas.h"
+#include "tools/showdata/Random.h"
+
+namespace showdata::scenes {
+
+namespace {
+
+constexpr double kLength = 40.0;
+
+float hills(const tex::Noise& noise, float x, float z)
+{
+    return (noise.fbm(x * 0.12f + 8.0f, z * 0.12f + 8.0f, 4) - 0.5f) * 2.4f;
+}
+
+Shape land()
+{
+    const tex::Noise noise(hashName("title_land"), 16);
+    Shape shape = terrain(48.0f, 48.0f, 64, 64, [&](float x, float z) { return hills(noise, x, z); });
+    scaleUVs(&shape, 1.0f / 6.0f, 1.0f / 6.0f);
+    Lighting light;
+    light.key = {0.8f, -0.35f, 0.3f};
+    light.ambient = 0.3f;
+    bakeLight(&shape, {1.0f, 0.85f, 0.7f}, light);
+    return shape;
+}
+
+Shape sky()
+{
+    Shape shape = sphere(30.0f, 24, 12);
+    flip(&shape);
+    scaleUVs(&shape, 1.0f / (2.0f * 3.14159f * 30.0f), -1.0f / (3.14159f * 30.0f));
+    paint(&shape, {1.0f, 1.0f, 1.0f});
+    return shape;
+}
+
+}  // namespace
+
+FileMakers titleFlightMakers()
+{
+    return {
+        meshMaker("title_land", land, "scene_ground"),
+        meshMaker("title_sky", sky, "scene_dusk_sky", 1),
+        sceneMaker(TitleFlightScene, "title_flight", [](SceneBuilder& scene) {
+            scene.camera("camera_1", 50.0f, {0.0f, 2.4f, 10.0f}, {-6.0f, 0.0f, 0.0f}, 0.1f, 60.0f);
+            scene.place({"title_sky", 0, {0.0f, -4.0f, 0.0f}});
+            scene.place({"title_land", 50});
+            scene.path("camera_1", 0.0, kLength, 1.0,
+                       [](double t) {
+                           const double s = ease(t / kLength);
+                           return Vec3{float(2.0 * std::sin(t * 0.08)), float(2.4 - 0.6 * s), float(10.0 - 16.0 * s)};
+                       },
+                       [](double t) { return Vec3{float(-6.0 + 3.0 * ease(t / kLength)), float(10.0 * std::sin(t * 0.05)), 0.0f}; });
+            scene.floatAction("black_screen", {{0.0, 1.0f}, {0.5, 1.0f}, {4.0, 0.0f}, {kLength, 0.0f}});
+            scene.floatAction("morvandyle_logo", {{0.0, 0.0f}, {24.0, 0.0f}, {30.0, 1.0f}, {kLength, 1.0f}});
+            scene.length(kLength);
+        }),
+    };
+}
+
+}  // namespace showdata::scenes
