@@ -19,12 +19,12 @@ struct ShowScene {
 namespace scene {
 // The title's two scenes share its 64 s; the second starts at the field of
 // view its animation starts from.
-inline constexpr ShowScene Title1 = {"title_1", 32000, 45.0f};
-inline constexpr ShowScene Title2 = {"title_2", 32000, 28.0f};
+inline constexpr ShowScene Title1 = {"title_flight", 32000, 45.0f};
+inline constexpr ShowScene Title2 = {"title_monument", 32000, 28.0f};
 inline constexpr ShowScene Temple = {"temple", 20000, 45.0f};
 inline constexpr ShowScene Room = {"room", 36500, 45.0f};
-inline constexpr ShowScene OrlithLogo = {"orlith_logo", 25800, 45.0f};
-inline constexpr ShowScene VylaneLogo = {"vylane_logo", 18000, 45.0f};
+inline constexpr ShowScene OrlithLogo = {"comaker_logo", 25800, 45.0f};
+inline constexpr ShowScene VylaneLogo = {"maker_logo", 18000, 45.0f};
 inline constexpr ShowScene Pipe = {"pipe", 32000, 45.0f};
 inline constexpr ShowScene GoodTrip = {"good_trip", 37500, 45.0f};
 inline constexpr ShowScene BadTrip = {"bad_trip", 37000, 45.0f};
