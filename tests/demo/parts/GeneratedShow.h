@@ -81,6 +81,15 @@ protected:
         }
     }
 
+    // Frames of `dt` until `seconds` have passed since the part started.
+    void runUntil(double seconds, double dt = 0.1)
+    {
+        while (elapsed < seconds - 1e-6) {
+            part->frame(dt);
+            elapsed += dt;
+        }
+    }
+
     static VylCamera* camera() { return VylCamera::current(); }
 
     // True when the action's updater delivers to the part and not the scene.
