@@ -12,6 +12,7 @@
 #include "demo/Application.h"
 #include "demo/timeline/DemoTimeLine.h"
 #include "demo/timeline/ScreenFader.h"
+#include "graphics3d/resources/VylResourceEntry.h"
 #include "graphics3d/resources/VylResourceManager.h"
 #include "platform/VylSound.h"
 #include "support/GLContext.h"
@@ -117,11 +118,27 @@ TEST_F(ShowRun, TheWholeShowPlaysItsTimeLineAndEndsWithTheReport)
         EXPECT_FALSE(show.fader()->isHidden()) << "state " << part.state;
         EXPECT_FLOAT_EQ(show.fader()->colorAt(0)->red(), part.fadeRed) << "state " << part.state;
         EXPECT_LT(show.fader()->colorAt(0)->alpha(), 1.0f) << "state " << part.state;
+        // The fader is drawn over the part: the frame shows its colour.
+        unsigned char rgba[4];
+        gl.pixel(32, 32, rgba);
+        if (part.fadeRed > 0.0f) {
+            EXPECT_GT(rgba[0], 128) << "state " << part.state;
+        } else {
+            EXPECT_LT(rgba[0], 16) << "state " << part.state;
+        }
     }
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(frame(show), 0);
     }
     EXPECT_TRUE(show.fader()->isHidden());
+    // Every part's group went with its part; the end part's and the show's
+    // stay (the fixture has no end-part font, so it never loaded).
+    VylResourceManager* resources = VylResourceManager::shared();
+    ASSERT_NE(resources, nullptr);
+    for (uint32_t id = 0; id < VylResourceManager::kResourceCount; ++id) {
+        const bool held = id == 0 || id == 6 || id == 29 || id == 30;
+        EXPECT_EQ(resources->entry(id)->useCount(), held ? 1 : 0) << id;
+    }
 
     VylKeyState escape(27, 0, 27, false);
     EXPECT_EQ(show.keyDown(&escape), 1);
@@ -180,6 +197,31 @@ TEST_F(ShowRun, EscapeOrReturnFinishesTheShow)
         show.stop();
         AppPreferences::releaseShared();
     }
+}
+
+TEST_F(ShowRun, FrameCounterWithoutReportAndOverlaysFollowTheScreen)
+{
+    ASSERT_TRUE(showfixture::write(roots.program, showfixture::Options()));
+    preferences(0, false);
+    AppPreferences::shared()->setFpsCounterEnabled(true);
+    Application show;
+    ASSERT_EQ(show.start({}), 0);
+    ASSERT_NE(show.reporter(), nullptr);
+    EXPECT_NE(show.reporter()->fpsCounter(), nullptr);
+    ASSERT_GE(runUntilRequested(show, 5), 64.0);
+    frame(show);
+    EXPECT_EQ(show.reporter()->recordCount(), 0u) << "records only for the report";
+    EXPECT_FLOAT_EQ(show.fader()->width(), 64.0f);
+    VylDeviceInfo::instance()->setScreenSize(48.0f, 27.0f);
+    show.screenResized(64.0f, 36.0f, 1.0f, 48.0f, 27.0f, 1.0f);
+    EXPECT_FLOAT_EQ(show.fader()->width(), 48.0f);
+    EXPECT_FLOAT_EQ(show.fader()->height(), 27.0f);
+    VylDeviceInfo::instance()->setScreenSize(64.0f, 36.0f);
+    VylKeyState escape(27, 0, 27, false);
+    EXPECT_EQ(show.keyDown(&escape), 1);
+    EXPECT_EQ(frame(show), 1);
+    EXPECT_EQ(frame(show), 2) << "without the report the program ends";
+    show.stop();
 }
 
 TEST_F(ShowRun, MissingDataStopsTheStartNamingTheFile)

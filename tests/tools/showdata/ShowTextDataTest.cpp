@@ -45,7 +45,8 @@ TEST(ShowTextData, ThemeGivesEveryStyleImageAndFontTheLauncherUses)
     VylRef<VylUITheme> theme(new VylUITheme());
     ASSERT_EQ(theme->load("PROGDIR:data/themes/default_theme.vth"), VylUITheme::Ok);
     const VylUITheme::StyleSlot used[] = {
-        VylUITheme::MainBackground,         VylUITheme::LabelText,
+        VylUITheme::MainBackground,         VylUITheme::LabelBackground,
+        VylUITheme::LabelText,              VylUITheme::ImageBackground,
         VylUITheme::ButtonBackground,       VylUITheme::ButtonText,
         VylUITheme::SliderBackground,       VylUITheme::SliderHandle,
         VylUITheme::ScrollViewBackground,   VylUITheme::CheckBoxTextUnchecked,

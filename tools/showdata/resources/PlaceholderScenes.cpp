@@ -1,12 +1,12 @@
 #include "tools/showdata/resources/PlaceholderScenes.h"
 
-#include <cjson/cJSON.h>
 #include <new>
 
 #include "core/VylObject.h"
+#include "graphics3d/VylCamera3D.h"
 #include "graphics3d/particles/VylParticlesPool.h"
+#include "graphics3d/scenes/VylScene3D.h"
 #include "graphics3d/textures/VylTexture.h"
-#include "tools/showdata/JsonFile.h"
 #include "tools/showdata/pictures/ShowPictures.h"
 
 namespace showdata {
@@ -25,23 +25,22 @@ std::string sceneFile(const ShowScene& scene)
     return std::string("data/scenes/") + scene.name + ".vsc";
 }
 
-bool makePlaceholderScene(const ShowScene& scene, const std::string& path)
+bool makePlaceholderScene(const ShowScene& made, const std::string& path)
 {
-    cJSON* document = cJSON_CreateObject();
-    cJSON_AddStringToObject(document, "name", scene.name);
-    cJSON* cameras = cJSON_AddArrayToObject(document, "cameras");
-    cJSON* camera = cJSON_CreateObject();
-    cJSON_AddItemToArray(cameras, camera);
-    cJSON_AddStringToObject(camera, "name", "camera_1");
+    VylRef<VylScene3D> scene(new (std::nothrow) VylScene3D());
+    VylRef<VylCamera3D> camera(new (std::nothrow) VylCamera3D());
+    if (!scene || !camera) {
+        return false;
+    }
+    scene->setName(made.name);
+    camera->setName("camera_1");
     const float position[3] = {0.0f, 0.0f, 1.0f};
-    cJSON_AddItemToObject(camera, "position", cJSON_CreateFloatArray(position, 3));
-    cJSON_AddNumberToObject(camera, "fov_y", scene.fieldOfView);
-    cJSON_AddNumberToObject(camera, "near_clip_plane", 0.05);
-    cJSON_AddNumberToObject(camera, "far_clip_plane", 50.0);
-    cJSON_AddArrayToObject(document, "objects");
-    cJSON_AddNumberToObject(document, "time", scene.lengthMs);
-    cJSON_AddNumberToObject(document, "loops", 1);
-    return writeJsonFile(path, document);
+    camera->setPositionArray(position);
+    camera->setFov(made.fieldOfView);
+    camera->setNearFar(0.05f, 50.0f);
+    scene->addCamera(camera.get());
+    scene->setTimeProgress(1, 0, float(made.lengthMs) / 1000.0f);
+    return scene->save(path.c_str(), true) == 0;
 }
 
 bool makePipeSmoke(const std::string& path)

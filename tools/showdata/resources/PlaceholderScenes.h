@@ -9,7 +9,7 @@ namespace showdata {
 // A scene of the show, "data/scenes/<name>.vsc". Until the scenes are
 // built, each is a placeholder that loads and plays: the camera every part
 // sets up ("camera_1"), looking down -z, and a finite time that fits the
-// part's window, played once.
+// part's window, played once. Written through the engine's scene writer.
 struct ShowScene {
     const char* name;
     uint32_t lengthMs;
