@@ -243,9 +243,7 @@ Shape lyingFigure(float height)
     for (const Rod& rod : rods) {
         merge(&shape, capsule(rod.from * unit, rod.to * unit, rod.radius, 10));
     }
-    Shape head = sphere(unit * 0.5f, 12, 8);
-    translate(&head, Vec3{3.5f, 0.55f, 0.0f} * unit);
-    merge(&shape, head);
+    mergeAt(&shape, sphere(unit * 0.5f, 12, 8), Vec3{3.5f, 0.55f, 0.0f} * unit);
     Vec3 low, high;
     bounds(shape, &low, &high);
     translate(&shape, {0.0f, -low.y, 0.0f});

@@ -74,6 +74,12 @@ void translate(Shape* shape, Vec3 offset)
     }
 }
 
+void mergeAt(Shape* shape, Shape part, Vec3 offset)
+{
+    translate(&part, offset);
+    merge(shape, part);
+}
+
 void scale(Shape* shape, Vec3 factors)
 {
     for (Vec3& p : shape->positions) {

@@ -12,6 +12,8 @@ void computeNormals(Shape* shape);
 // Appends the other shape's vertices and triangles.
 void merge(Shape* shape, const Shape& other);
 void translate(Shape* shape, Vec3 offset);
+// Appends the part moved by the offset.
+void mergeAt(Shape* shape, Shape part, Vec3 offset);
 // Scales positions; normals follow the inverse scale. A negative product
 // reverses the winding so the faces keep facing out.
 void scale(Shape* shape, Vec3 factors);

@@ -7,7 +7,7 @@
 #include "tools/showdata/JsonFile.h"
 #include "tools/showdata/fonts/ShowFonts.h"
 #include "tools/showdata/pictures/ShowPictures.h"
-#include "tools/showdata/resources/PlaceholderScenes.h"
+#include "tools/showdata/scenes/SceneFiles.h"
 
 namespace showdata {
 
@@ -23,9 +23,9 @@ ShowResource texture(const char* name)
     return {"texture", name};
 }
 
-ShowResource sceneOf(const ShowScene& made)
+ShowResource scene(const char* name)
 {
-    return {"scene", made.name};
+    return {"scene", name};
 }
 
 }  // namespace
@@ -40,28 +40,28 @@ std::vector<ShowResource> showResources()
         texture(picture::LauncherPictures),      // 4 its two background pictures
         font(EndScrollerFont),                   // 5 the end scroller
         {"music", VylFileUtils::fileName(MusicFile)},  // 6 (the show picks memory or streaming)
-        sceneOf(scene::Title1),                  // 7
-        sceneOf(scene::Title2),                  // 8
+        scene(scenes::TitleFlightScene),         // 7
+        scene(scenes::TitleMonumentScene),       // 8
         texture(picture::TitleLogo),             // 9
-        sceneOf(scene::Temple),                  // 10
-        sceneOf(scene::Room),                    // 11
+        scene(scenes::TempleScene),              // 10
+        scene(scenes::RoomScene),                // 11
         texture(picture::RoomCredits),           // 12
-        sceneOf(scene::OrlithLogo),              // 13 the co-maker's logo
+        scene(scenes::CoMakerLogoScene),         // 13 the co-maker's logo
         texture(picture::OrlithLogoBack),        // 14
-        sceneOf(scene::VylaneLogo),              // 15 the maker's logo
+        scene(scenes::MakerLogoScene),           // 15 the maker's logo
         texture(picture::VylaneLogoBack),        // 16
-        sceneOf(scene::Pipe),                    // 17
+        scene(scenes::PipeScene),                // 17
         texture(picture::PipeGlow),              // 18
-        {"particles", PipeSmokeParticles},       // 19
+        {"particles", scenes::SmokeParticles},   // 19
         texture(picture::SmokedMan),             // 20 overlay A of three parts
         texture(picture::SmokeSwirl),            // 21 overlay B
-        sceneOf(scene::GoodTrip),                // 22
-        sceneOf(scene::BadTrip),                 // 23
+        scene(scenes::GoodTripScene),            // 22
+        scene(scenes::BadTripScene),             // 23
         texture(picture::TwilightOverlay),       // 24
-        sceneOf(scene::GoodBad),                 // 25
-        sceneOf(scene::Greetings),               // 26
+        scene(scenes::GoodBadScene),             // 25
+        scene(scenes::GreetingsScene),           // 26
         texture(picture::GreetingsBack),         // 27
-        sceneOf(scene::SleepingMan),             // 28
+        scene(scenes::SleepingManScene),         // 28
         texture(picture::EndPictureA),           // 29
         texture(picture::EndPictureB),           // 30
     };

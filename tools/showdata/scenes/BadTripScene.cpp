@@ -88,8 +88,8 @@ FileMakers badTripMakers()
         meshMaker("twilight_monolith", monolith, "scene_twilight"),
         meshMaker("twilight_ground", ground, "scene_twilight"),
         meshMaker("twilight_sky", sky, ""),
-        sceneMaker(BadTripScene, "bad_trip", [](SceneBuilder& scene) {
-            Random random = Random::forFile(BadTripScene);
+        sceneMaker(BadTripScene, [](SceneBuilder& scene) {
+            Random random = Random::forFile(sceneFile(BadTripScene));
             scene.camera("camera_1", 55.0f, {0.0f, 0.45f, 0.0f}, {-4.0f, 0.0f, 0.0f}, 0.02f, 20.0f);
             scene.place({"twilight_sky", 10});
             scene.place({"twilight_ground", 0, {0.0f, 0.0f, -10.0f}});

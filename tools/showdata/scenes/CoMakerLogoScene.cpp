@@ -6,7 +6,7 @@ namespace showdata::scenes {
 
 FileMakers coMakerLogoMakers()
 {
-    return logoMakers({CoMakerLogoScene, "comaker_logo", "scene_env_copper", 12, 0.9f, 25.8});
+    return logoMakers({CoMakerLogoScene, "scene_env_copper", 12, 0.9f, 25.8});
 }
 
 }  // namespace showdata::scenes

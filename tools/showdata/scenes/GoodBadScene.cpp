@@ -19,9 +19,7 @@ Shape flareRing(int count, float radius)
     Shape shape;
     for (int i = 0; i < count; ++i) {
         const float a = 6.2831853f * float(i) / float(count);
-        Shape flare = quad(0.7f, 0.7f);
-        translate(&flare, {radius * std::cos(a), radius * std::sin(a), 0.0f});
-        merge(&shape, flare);
+        mergeAt(&shape, quad(0.7f, 0.7f), {radius * std::cos(a), radius * std::sin(a), 0.0f});
     }
     Shape centre = quad(0.35f, 0.35f);
     merge(&shape, centre);
@@ -36,7 +34,7 @@ FileMakers goodBadMakers()
     return {
         meshMaker("flare_ring_four", [] { return flareRing(4, 0.9f); }, "scene_flare"),
         meshMaker("flare_ring_six", [] { return flareRing(6, 1.3f); }, "scene_flare"),
-        sceneMaker(GoodBadScene, "good_bad", [](SceneBuilder& scene) {
+        sceneMaker(GoodBadScene, [](SceneBuilder& scene) {
             scene.camera("camera_1", 60.0f, {0.0f, 0.0f, 0.0f}, {}, 0.02f, 30.0f);
             for (int i = 0; i < kRings; ++i) {
                 const std::string name = "flares_" + std::to_string(i);

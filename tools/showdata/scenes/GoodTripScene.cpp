@@ -44,8 +44,8 @@ FileMakers goodTripMakers()
         meshMaker("trip_cone", [] { return pastelLit(cone(0.09f, 0.2f, 16)); }, "scene_pastel"),
         meshMaker("trip_cube", [] { return pastelLit(box(0.14f, 0.14f, 0.14f)); }, "scene_pastel"),
         meshMaker("trip_rings", rings, ""),
-        sceneMaker(GoodTripScene, "good_trip", [](SceneBuilder& scene) {
-            Random random = Random::forFile(GoodTripScene);
+        sceneMaker(GoodTripScene, [](SceneBuilder& scene) {
+            Random random = Random::forFile(sceneFile(GoodTripScene));
             scene.camera("camera_1", 55.0f, {0.0f, 0.0f, 0.0f}, {}, 0.02f, 10.0f);
             scene.place({"trip_rings", 10});
             for (int i = 0; i < kShapes; ++i) {

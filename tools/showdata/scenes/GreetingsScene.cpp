@@ -26,10 +26,11 @@ Shape banner()
                            0.5f * std::copysign(std::pow(std::fabs(s), 0.3f), s)});
     }
     Shape shape = extrude(outline, 0.08f);
-    // The front face maps the banner's picture once across.
+    // The front face maps the banner's picture once across, upright: GL
+    // rows run bottom up.
     for (size_t i = 0; i < shape.positions.size(); ++i) {
         shape.uvs[2 * i] = shape.positions[i].x / 4.0f + 0.5f;
-        shape.uvs[2 * i + 1] = 0.5f - shape.positions[i].y;
+        shape.uvs[2 * i + 1] = shape.positions[i].y + 0.5f;
     }
     bakeLight(&shape, {1.0f, 1.0f, 1.0f}, Lighting());
     return shape;
@@ -45,19 +46,20 @@ FileMakers greetingsMakers()
         makers.push_back({tex::texturePath(name), [group](const std::string& path) { return tex::paintBanner(group, path); }});
         makers.push_back(meshMaker(name, banner, name));
     }
-    makers.push_back(sceneMaker(GreetingsScene, "greetings", [](SceneBuilder& scene) {
+    makers.push_back(sceneMaker(GreetingsScene, [](SceneBuilder& scene) {
         scene.camera("camera_1", 45.0f, {0.0f, 0.0f, 5.0f}, {}, 0.1f, 40.0f);
         const double span = kLength / kGroupCount;
         for (int i = 0; i < kGroupCount; ++i) {
             const std::string name = std::string("greeting_") + kGroups[i];
             const float side = i % 2 ? 1.0f : -1.0f;
-            scene.place({name.c_str(), 0, {0.0f, 0.0f, -30.0f}, {}, {1.0f, 1.0f, 1.0f}, name.c_str()});
+            scene.place({name.c_str(), 0, {0.0f, 0.0f, -6.0f}, {}, {1.0f, 1.0f, 1.0f}, name.c_str()});
             const double start = span * i;
             scene.path(name.c_str(), start, start + span * 1.6, 0.5,
                        [=](double t) {
                            const double s = (t - start) / (span * 1.6);
-                           return Vec3{float(side * (1.5 - 3.0 * s)), float(0.6 * std::sin(s * 3.0 + i)),
-                                       float(-14.0 + 17.0 * s)};
+                           // In from beyond one side, nearing, out beyond the other.
+                           return Vec3{float(side * (10.0 - 20.0 * s)), float(0.8 * std::sin(s * 3.0 + i)),
+                                       float(-6.0 + 7.0 * s)};
                        },
                        [=](double t) {
                            const double s = (t - start) / (span * 1.6);

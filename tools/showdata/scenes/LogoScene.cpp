@@ -8,8 +8,8 @@ namespace showdata::scenes {
 
 FileMakers logoMakers(const LogoLook& look)
 {
-    const std::string ball = std::string(look.prefix) + "_ball";
-    const std::string ring = std::string(look.prefix) + "_ring";
+    const std::string ball = std::string(look.name) + "_ball";
+    const std::string ring = std::string(look.name) + "_ring";
     return {
         meshMaker(ball, [look] {
             Shape shape = spikeBall(0.8f, look.spikeLength, look.spikes);
@@ -22,7 +22,7 @@ FileMakers logoMakers(const LogoLook& look)
             bakeLight(&shape, {0.7f, 0.8f, 0.85f}, Lighting());
             return shape;
         }, "scene_metal"),
-        sceneMaker(look.file, look.prefix, [look, ball, ring](SceneBuilder& scene) {
+        sceneMaker(look.name, [look, ball, ring](SceneBuilder& scene) {
             scene.camera("camera_1", 40.0f, {0.0f, 0.0f, 6.0f}, {}, 0.1f, 30.0f);
             scene.place({ring.c_str(), 0, {}, {}, {1.0f, 1.0f, 1.0f}, "ring"});
             scene.place({ball.c_str(), 10, {}, {}, {1.0f, 1.0f, 1.0f}, "ball"});

@@ -6,7 +6,7 @@ namespace showdata::scenes {
 
 FileMakers makerLogoMakers()
 {
-    return logoMakers({MakerLogoScene, "maker_logo", "scene_env_steel", 40, 0.35f, 18.0});
+    return logoMakers({MakerLogoScene, "scene_env_steel", 40, 0.35f, 18.0});
 }
 
 }  // namespace showdata::scenes

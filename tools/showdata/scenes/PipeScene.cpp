@@ -40,9 +40,7 @@ Shape lamps()
 {
     Shape shape;
     for (float z = 0.0f; z > -kPipeLength + 2.0f; z -= 3.0f) {
-        Shape lamp = sphere(0.06f, 10, 6);
-        translate(&lamp, {0.0f, kRadius - 0.08f, z});
-        merge(&shape, lamp);
+        mergeAt(&shape, sphere(0.06f, 10, 6), {0.0f, kRadius - 0.08f, z});
     }
     paint(&shape, {1.0f, 0.85f, 0.45f});
     return shape;
@@ -52,9 +50,7 @@ Shape grate()
 {
     Shape shape = box(0.5f, 0.04f, 0.5f);
     for (int i = -2; i <= 2; ++i) {
-        Shape bar = box(0.04f, 0.06f, 0.5f);
-        translate(&bar, {0.1f * float(i), 0.04f, 0.0f});
-        merge(&shape, bar);
+        mergeAt(&shape, box(0.04f, 0.06f, 0.5f), {0.1f * float(i), 0.04f, 0.0f});
     }
     bakeLight(&shape, {0.6f, 0.55f, 0.5f}, Lighting());
     return shape;
@@ -68,7 +64,7 @@ FileMakers pipeMakers()
         meshMaker("pipe_tube", pipe, "scene_rust"),
         meshMaker("pipe_lamps", lamps, ""),
         meshMaker("pipe_grate", grate, "scene_metal"),
-        sceneMaker(PipeScene, "pipe", [](SceneBuilder& scene) {
+        sceneMaker(PipeScene, [](SceneBuilder& scene) {
             scene.camera("camera_1", 60.0f, {0.0f, 0.0f, 1.0f}, {}, 0.05f, 30.0f);
             scene.place({"pipe_tube"});
             scene.place({"pipe_lamps"});

@@ -29,9 +29,7 @@ Shape table()
     translate(&shape, {0.0f, 0.72f, 0.0f});
     for (float x : {-0.52f, 0.52f}) {
         for (float z : {-0.28f, 0.28f}) {
-            Shape leg = box(0.06f, 0.69f, 0.06f);
-            translate(&leg, {x, 0.345f, z});
-            merge(&shape, leg);
+            mergeAt(&shape, box(0.06f, 0.69f, 0.06f), {x, 0.345f, z});
         }
     }
     bakeLight(&shape, {1.0f, 0.9f, 0.8f}, roomLight());
@@ -42,14 +40,10 @@ Shape chair()
 {
     Shape shape = box(0.45f, 0.05f, 0.45f);
     translate(&shape, {0.0f, 0.45f, 0.0f});
-    Shape back = box(0.45f, 0.5f, 0.05f);
-    translate(&back, {0.0f, 0.72f, -0.2f});
-    merge(&shape, back);
+    mergeAt(&shape, box(0.45f, 0.5f, 0.05f), {0.0f, 0.72f, -0.2f});
     for (float x : {-0.19f, 0.19f}) {
         for (float z : {-0.19f, 0.19f}) {
-            Shape leg = box(0.04f, 0.43f, 0.04f);
-            translate(&leg, {x, 0.215f, z});
-            merge(&shape, leg);
+            mergeAt(&shape, box(0.04f, 0.43f, 0.04f), {x, 0.215f, z});
         }
     }
     bakeLight(&shape, {0.9f, 0.75f, 0.6f}, roomLight());
@@ -61,9 +55,9 @@ Shape vase()
     Shape shape = surface(
         20, 12,
         [](float s, float t) {
-            const float r = 0.12f + 0.08f * std::sin(t * 5.0f) - 0.05f * t;
+            const float r = 0.16f + 0.1f * std::sin(t * 5.0f) - 0.06f * t;
             const float a = 6.2831853f * s;
-            return Vec3{r * std::cos(a), 0.5f * t, -r * std::sin(a)};
+            return Vec3{r * std::cos(a), 0.8f * t, -r * std::sin(a)};
         },
         2.0f, 1.0f);
     bakeLight(&shape, {0.35f, 0.55f, 0.75f}, roomLight());
@@ -74,9 +68,7 @@ Shape lamp()
 {
     Shape shape = cylinder(0.03f, 1.4f, 8);
     translate(&shape, {0.0f, 0.7f, 0.0f});
-    Shape foot = cylinder(0.2f, 0.04f, 16);
-    translate(&foot, {0.0f, 0.02f, 0.0f});
-    merge(&shape, foot);
+    mergeAt(&shape, cylinder(0.2f, 0.04f, 16), {0.0f, 0.02f, 0.0f});
     bakeLight(&shape, {0.25f, 0.22f, 0.2f}, roomLight());
     Shape shade = cone(0.28f, 0.35f, 16);
     translate(&shade, {0.0f, 1.3f, 0.0f});
@@ -125,7 +117,7 @@ FileMakers roomMakers()
         meshMaker("room_ball", ball, ""),
         meshMaker("room_floor", floorPlane, "scene_tiles"),
         meshMaker("room_walls", walls, "scene_wood"),
-        sceneMaker(RoomScene, "room", [](SceneBuilder& scene) {
+        sceneMaker(RoomScene, [](SceneBuilder& scene) {
             scene.camera("camera_1", 50.0f, {0.0f, 1.5f, 3.4f}, {-14.0f, 0.0f, 0.0f}, 0.05f, 30.0f);
             scene.place({"room_walls", 1, {0.0f, -0.01f, 0.0f}});
             Placement floor{"room_floor", 2};
@@ -135,7 +127,7 @@ FileMakers roomMakers()
             scene.place({"room_table", 100, {0.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}});
             scene.place({"room_chair", 101, {-0.9f, 0.0f, 0.1f}, {0.0f, 80.0f, 0.0f}});
             scene.place({"room_chair", 102, {0.9f, 0.0f, -0.1f}, {0.0f, -100.0f, 0.0f}});
-            scene.place({"room_vase", 103, {0.25f, 0.75f, 0.05f}});
+            scene.place({"room_vase", 103, {0.7f, 0.0f, 1.1f}});
             scene.place({"room_lamp", 104, {-1.8f, 0.0f, -1.5f}});
             scene.place({"room_ball", 105, {1.3f, 0.0f, 1.0f}});
             scene.path("camera_1", 0.0, kLength, 1.0,

@@ -131,7 +131,7 @@ void SceneBuilder::spin(const char* target, double start, double end, Vec3 from,
               {start, end}, false);
 }
 
-void SceneBuilder::floatAction(const char* name, const std::vector<ValueKey>& keys)
+void SceneBuilder::valueAction(const char* type, const char* name, const std::vector<ValueKey>& keys, bool integer)
 {
     std::vector<std::vector<float>> values;
     std::vector<double> times;
@@ -139,18 +139,18 @@ void SceneBuilder::floatAction(const char* name, const std::vector<ValueKey>& ke
         values.push_back({key.value});
         times.push_back(key.time);
     }
-    keyAction("property_float", name, nullptr, VylInterpolation::Linear, values, times, false);
+    keyAction(type, name, nullptr, integer ? VylInterpolation::Step : VylInterpolation::Linear, values, times,
+              integer);
+}
+
+void SceneBuilder::floatAction(const char* name, const std::vector<ValueKey>& keys)
+{
+    valueAction("property_float", name, keys, false);
 }
 
 void SceneBuilder::intAction(const char* name, const std::vector<ValueKey>& keys)
 {
-    std::vector<std::vector<float>> values;
-    std::vector<double> times;
-    for (const ValueKey& key : keys) {
-        values.push_back({key.value});
-        times.push_back(key.time);
-    }
-    keyAction("property_int32", name, nullptr, VylInterpolation::Step, values, times, true);
+    valueAction("property_int32", name, keys, true);
 }
 
 void SceneBuilder::length(double seconds)

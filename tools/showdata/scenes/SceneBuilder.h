@@ -71,6 +71,8 @@ public:
 private:
     void keyAction(const char* type, const char* name, const char* target, uint8_t interpolation,
                    const std::vector<std::vector<float>>& values, const std::vector<double>& times, bool integer);
+    // One value per key, from its time to the next key's.
+    void valueAction(const char* type, const char* name, const std::vector<ValueKey>& keys, bool integer);
     VylMesh* meshNamed(const char* name);
 
     VylScene3D* scene_;

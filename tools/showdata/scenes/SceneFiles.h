@@ -1,24 +1,28 @@
 #pragma once
 
+#include <string>
+
 #include "tools/showdata/FileMaker.h"
 
-// The scene files the resources list names, by resource id, and the makers
-// of every scene with its meshes.
+// The scenes the resources list names (by resource id), each
+// "data/scenes/<name>.vsc", and the makers of every scene with its meshes.
 namespace showdata::scenes {
 
-inline constexpr const char* TitleFlightScene = "data/scenes/title_flight.vsc";        // 7
-inline constexpr const char* TitleMonumentScene = "data/scenes/title_monument.vsc";    // 8
-inline constexpr const char* TempleScene = "data/scenes/temple.vsc";                   // 10
-inline constexpr const char* RoomScene = "data/scenes/room.vsc";                       // 11
-inline constexpr const char* CoMakerLogoScene = "data/scenes/comaker_logo.vsc";        // 13
-inline constexpr const char* MakerLogoScene = "data/scenes/maker_logo.vsc";            // 15
-inline constexpr const char* PipeScene = "data/scenes/pipe.vsc";                       // 17
-inline constexpr const char* SmokeParticles = "data/particles/pipe_smoke.vpr";         // 19
-inline constexpr const char* GoodTripScene = "data/scenes/good_trip.vsc";              // 22
-inline constexpr const char* BadTripScene = "data/scenes/bad_trip.vsc";                // 23
-inline constexpr const char* GoodBadScene = "data/scenes/good_bad.vsc";                // 25
-inline constexpr const char* GreetingsScene = "data/scenes/greetings.vsc";             // 26
-inline constexpr const char* SleepingManScene = "data/scenes/sleeping_man.vsc";        // 28
+inline constexpr const char* TitleFlightScene = "title_flight";        // 7
+inline constexpr const char* TitleMonumentScene = "title_monument";    // 8
+inline constexpr const char* TempleScene = "temple";                   // 10
+inline constexpr const char* RoomScene = "room";                       // 11
+inline constexpr const char* CoMakerLogoScene = "comaker_logo";        // 13
+inline constexpr const char* MakerLogoScene = "maker_logo";            // 15
+inline constexpr const char* PipeScene = "pipe";                       // 17
+inline constexpr const char* SmokeParticles = "pipe_smoke";                            // 19, "data/particles/<name>.vpr"
+inline constexpr const char* GoodTripScene = "good_trip";              // 22
+inline constexpr const char* BadTripScene = "bad_trip";                // 23
+inline constexpr const char* GoodBadScene = "good_bad";                // 25
+inline constexpr const char* GreetingsScene = "greetings";             // 26
+inline constexpr const char* SleepingManScene = "sleeping_man";        // 28
+
+std::string sceneFile(const char* name);
 
 FileMakers titleFlightMakers();
 FileMakers titleMonumentMakers();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/showdata/scenes/SceneFiles.h"
+
 namespace showdata::scenes {
 
 FileMaker meshMaker(const std::string& name, std::function<Shape()> shape, const std::string& texture, uint8_t wrap,
@@ -16,9 +18,14 @@ FileMaker meshMaker(const std::string& name, std::function<Shape()> shape, const
             }};
 }
 
-FileMaker sceneMaker(const std::string& file, const char* sceneName, std::function<void(SceneBuilder&)> build)
+std::string sceneFile(const char* name)
 {
-    return {file, [=](const std::string& path) {
+    return std::string("data/scenes/") + name + ".vsc";
+}
+
+FileMaker sceneMaker(const char* sceneName, std::function<void(SceneBuilder&)> build)
+{
+    return {sceneFile(sceneName), [=](const std::string& path) {
                 SceneBuilder builder(sceneName);
                 build(builder);
                 return builder.save(path);

@@ -17,8 +17,8 @@ using namespace showdata::meshes;
 // the texture (empty: none) with its wrap modes.
 FileMaker meshMaker(const std::string& name, std::function<Shape()> shape, const std::string& texture,
                     uint8_t wrap = 0, bool vertexColors = true);
-// The maker of a scene file: the build function fills the builder.
-FileMaker sceneMaker(const std::string& file, const char* sceneName, std::function<void(SceneBuilder&)> build);
+// The maker of the scene file of that name: the build function fills the builder.
+FileMaker sceneMaker(const char* sceneName, std::function<void(SceneBuilder&)> build);
 // A flat quad in x, y facing +z, of the given size, texture over it once.
 Shape quad(float width, float height);
 // Ease in and out over [0, 1].

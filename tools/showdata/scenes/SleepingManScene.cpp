@@ -27,9 +27,7 @@ Shape bed()
 {
     Shape shape = box(2.1f, 0.35f, 1.1f);
     translate(&shape, {0.0f, 0.175f, 0.0f});
-    Shape head = box(0.08f, 0.9f, 1.1f);
-    translate(&head, {1.05f, 0.45f, 0.0f});
-    merge(&shape, head);
+    mergeAt(&shape, box(0.08f, 0.9f, 1.1f), {1.05f, 0.45f, 0.0f});
     bakeLight(&shape, {0.55f, 0.45f, 0.5f}, night());
     return shape;
 }
@@ -38,9 +36,7 @@ Shape sleeper()
 {
     Shape shape = lyingFigure(1.7f);
     translate(&shape, {-0.9f, 0.36f, 0.0f});
-    Shape pillow = box(0.35f, 0.1f, 0.6f);
-    translate(&pillow, {0.78f, 0.4f, 0.0f});
-    merge(&shape, pillow);
+    mergeAt(&shape, box(0.35f, 0.1f, 0.6f), {0.78f, 0.4f, 0.0f});
     bakeLight(&shape, {0.75f, 0.75f, 0.9f}, night());
     return shape;
 }
@@ -71,9 +67,7 @@ Shape star()
 Shape lamp()
 {
     Shape shape = sphere(0.09f, 12, 8);
-    Shape holder = cylinder(0.02f, 0.12f, 6);
-    translate(&holder, {0.0f, -0.1f, 0.0f});
-    merge(&shape, holder);
+    mergeAt(&shape, cylinder(0.02f, 0.12f, 6), {0.0f, -0.1f, 0.0f});
     paint(&shape, {1.0f, 0.8f, 0.5f});
     return shape;
 }
@@ -88,7 +82,7 @@ FileMakers sleepingManMakers()
         meshMaker("sleeper_room", room, "scene_night_wall"),
         meshMaker("sleeper_star", star, ""),
         meshMaker("sleeper_lamp", lamp, ""),
-        sceneMaker(SleepingManScene, "sleeping_man", [](SceneBuilder& scene) {
+        sceneMaker(SleepingManScene, [](SceneBuilder& scene) {
             scene.camera("camera_1", 55.0f, {0.0f, 1.3f, -0.6f}, {-30.0f, 0.0f, 0.0f}, 0.05f, 30.0f);
             scene.place({"sleeper_room"});
             scene.place({"sleeper_bed", 0, {0.0f, 0.0f, -2.8f}, {0.0f, -90.0f, 0.0f}});

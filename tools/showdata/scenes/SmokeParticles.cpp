@@ -1,61 +1,62 @@
-// The pipe's smoke: soft round puffs that rise, grow and fade. The engine
-// only reads particle files, so this one is written as JSON directly.
-#include <cjson/cJSON.h>
+// The pipe's smoke: soft round puffs that rise, grow and fade, written
+// through the engine's particle writer. The puff picture lies beside the
+// file (the pictures' maker paints it).
+#include <algorithm>
+#include <new>
 
-#include "platform/host/Paths.h"
+#include "core/VylObject.h"
+#include "graphics3d/particles/VylParticlesLayer.h"
+#include "graphics3d/particles/VylParticlesPool.h"
+#include "graphics3d/styles/VylBlending.h"
+#include "graphics3d/textures/VylTexture.h"
+#include "tools/showdata/pictures/ShowPictures.h"
 #include "tools/showdata/scenes/SceneFiles.h"
 
 namespace showdata::scenes {
 
 namespace {
 
-void addNumbers(cJSON* object, const char* key, std::initializer_list<double> values)
-{
-    cJSON* array = cJSON_AddArrayToObject(object, key);
-    for (double value : values) {
-        cJSON_AddItemToArray(array, cJSON_CreateNumber(value));
-    }
-}
+// Age (s) and value of each key: warm grey, thinning as it rises.
+constexpr float kColorTimes[] = {0.0f, 0.4f, 2.0f, 4.0f};
+constexpr float kColors[] = {0.85f, 0.8f, 0.75f, 0.0f, 0.8f, 0.75f, 0.7f, 0.55f,
+                             0.6f, 0.58f, 0.56f, 0.3f, 0.4f, 0.4f, 0.4f, 0.0f};
+constexpr float kSizeTimes[] = {0.0f, 1.5f, 4.0f};
+constexpr float kSizes[] = {0.15f, 0.4f, 0.9f};
 
 bool writeSmoke(const std::string& path)
 {
-    cJSON* document = cJSON_CreateObject();
-    cJSON* info = cJSON_AddObjectToObject(document, "vyl_info");
-    cJSON_AddStringToObject(info, "data_type", "VYLPAR");
-    cJSON_AddStringToObject(info, "version", "2.0");
-    cJSON_AddNumberToObject(document, "max_num_particles", 160);
-    cJSON_AddNumberToObject(document, "num_create_particles", 1);
-    cJSON_AddNumberToObject(document, "life_time", 4.0);
-    cJSON_AddStringToObject(document, "sorting_type", "camera_distance");
-    cJSON_AddStringToObject(document, "shape_type", "plane_billboard");
-    cJSON_AddNumberToObject(document, "particles_per_sec", 30.0);
-    cJSON_AddNumberToObject(document, "update_freq", 25);
-    cJSON_AddNumberToObject(document, "spread", 0.06);
-    cJSON_AddStringToObject(document, "texture_file_name", "smoke_puff");
-    cJSON* layer = cJSON_AddObjectToObject(document, "layer_1");
-    cJSON_AddStringToObject(layer, "blending", "alpha");
-    cJSON_AddBoolToObject(layer, "depth_test", true);
-    cJSON_AddBoolToObject(layer, "depth_mask", false);
-    addNumbers(layer, "color_keys_rgba", {0.85, 0.8, 0.75, 0.0, 0.8, 0.75, 0.7, 0.55, 0.6, 0.58, 0.56, 0.3, 0.4, 0.4,
-                                          0.4, 0.0});
-    addNumbers(layer, "color_key_times", {0.0, 0.4, 2.0, 4.0});
-    addNumbers(layer, "size_keys", {0.15, 0.4, 0.9});
-    addNumbers(layer, "size_key_times", {0.0, 1.5, 4.0});
-    char* text = cJSON_PrintUnformatted(document);
-    cJSON_Delete(document);
-    if (!text) {
+    VylRef<VylParticlesPool> pool(new (std::nothrow) VylParticlesPool(false));
+    VylRef<VylTexture> puff(new (std::nothrow) VylTexture());
+    if (!pool || !puff || pool->setMaxParticles(160) < 0 || pool->createLayer(0) < 0) {
         return false;
     }
-    const std::string bytes(text);
-    cJSON_free(text);
-    return host::writeFileAtomically(path.c_str(), bytes.data(), bytes.size(), true) == host::WriteResult::Written;
+    puff->setName((std::string(picture::PipeSmoke) + ".tga").c_str());
+    pool->setTexture(puff.get());
+    pool->setLifeTime(false, 4.0f);
+    pool->setParticlesPerSecond(30.0f);
+    pool->setSpread(0.06f);
+    pool->setSortingType(VylParticlesPool::SortCameraDistance);
+    pool->setShape(VylParticlesPool::ShapePlaneBillboard);
+    VylParticlesLayer* layer = pool->layer(0);
+    layer->setBlending(VylBlending::Alpha);
+    layer->setDepthTest(true);
+    layer->setDepthMask(false);
+    layer->setColorComponents(4);
+    if (layer->setColorKeyCount(4) < 0 || layer->setSizeKeyCount(3) < 0) {
+        return false;
+    }
+    std::copy(std::begin(kColors), std::end(kColors), layer->colorValues());
+    std::copy(std::begin(kColorTimes), std::end(kColorTimes), layer->colorTimes());
+    std::copy(std::begin(kSizes), std::end(kSizes), layer->sizeValues());
+    std::copy(std::begin(kSizeTimes), std::end(kSizeTimes), layer->sizeTimes());
+    return pool->saveToFile(path.c_str(), false) == 0;
 }
 
 }  // namespace
 
 FileMakers smokeMakers()
 {
-    return {{SmokeParticles, writeSmoke}};
+    return {{std::string("data/particles/") + SmokeParticles + ".vpr", writeSmoke}};
 }
 
 }  // namespace showdata::scenes

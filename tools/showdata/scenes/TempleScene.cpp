@@ -20,12 +20,8 @@ Shape column()
 {
     Shape shape = cylinder(0.035f, 0.46f, 16);
     translate(&shape, {0.0f, 0.23f, 0.0f});
-    Shape base = box(0.1f, 0.03f, 0.1f);
-    translate(&base, {0.0f, 0.015f, 0.0f});
-    merge(&shape, base);
-    Shape head = box(0.1f, 0.03f, 0.1f);
-    translate(&head, {0.0f, 0.475f, 0.0f});
-    merge(&shape, head);
+    mergeAt(&shape, box(0.1f, 0.03f, 0.1f), {0.0f, 0.015f, 0.0f});
+    mergeAt(&shape, box(0.1f, 0.03f, 0.1f), {0.0f, 0.475f, 0.0f});
     scaleUVs(&shape, 1.0f / 0.22f, 1.0f / 0.46f);
     Lighting light;
     light.aoHeight = 0.2f;
@@ -45,9 +41,7 @@ Shape beams()
 {
     Shape shape;
     for (float x : {-0.25f, 0.25f}) {
-        Shape beam = box(0.1f, 0.05f, 9.0f);
-        translate(&beam, {x, 0.515f, -3.5f});
-        merge(&shape, beam);
+        mergeAt(&shape, box(0.1f, 0.05f, 9.0f), {x, 0.515f, -3.5f});
     }
     scaleUVs(&shape, 4.0f, 4.0f);
     Lighting light;
@@ -71,8 +65,8 @@ FileMakers templeMakers()
         meshMaker("temple_floor", floor, "scene_marble", 2),
         meshMaker("temple_beams", beams, "scene_stone"),
         meshMaker("temple_mist", mist, "scene_mist", 0, false),
-        sceneMaker(TempleScene, "temple", [](SceneBuilder& scene) {
-            Random random = Random::forFile(TempleScene);
+        sceneMaker(TempleScene, [](SceneBuilder& scene) {
+            Random random = Random::forFile(sceneFile(TempleScene));
             scene.camera("camera_1", 55.0f, {0.0f, 0.17f, 0.5f}, {2.0f, 0.0f, 0.0f}, 0.01f, 8.0f);
             scene.place({"temple_floor", 10, {0.0f, 0.0f, -3.5f}});
             scene.place({"temple_beams"});

@@ -4,7 +4,7 @@
 
 #include "tools/showdata/scenes/SceneFiles.h"
 #include "tools/showdata/scenes/SceneKit.h"
-#include "tools/showdata/scenetextures/Canvas.h"
+#include "tools/showdata/scenetextures/TileNoise.h"
 #include "tools/showdata/Random.h"
 
 namespace showdata::scenes {
@@ -13,14 +13,14 @@ namespace {
 
 constexpr double kLength = 40.0;
 
-float hills(const tex::Noise& noise, float x, float z)
+float hills(const tex::TileNoise& noise, float x, float z)
 {
     return (noise.fbm(x * 0.12f + 8.0f, z * 0.12f + 8.0f, 4) - 0.5f) * 2.4f;
 }
 
 Shape land()
 {
-    const tex::Noise noise(hashName("title_land"), 16);
+    const tex::TileNoise noise(hashName("title_land"), 16);
     Shape shape = terrain(48.0f, 48.0f, 64, 64, [&](float x, float z) { return hills(noise, x, z); });
     scaleUVs(&shape, 1.0f / 6.0f, 1.0f / 6.0f);
     Lighting light;
@@ -34,7 +34,9 @@ Shape sky()
 {
     Shape shape = sphere(30.0f, 24, 12);
     flip(&shape);
-    scaleUVs(&shape, 1.0f / (2.0f * 3.14159f * 30.0f), -1.0f / (3.14159f * 30.0f));
+    // u once around, v from the nadir (0) to the zenith (1): GL rows run
+    // bottom up, so the picture's top row lands at the zenith.
+    scaleUVs(&shape, 1.0f / (2.0f * 3.14159f * 30.0f), 1.0f / (3.14159f * 30.0f));
     paint(&shape, {1.0f, 1.0f, 1.0f});
     return shape;
 }
@@ -46,7 +48,7 @@ FileMakers titleFlightMakers()
     return {
         meshMaker("title_land", land, "scene_ground"),
         meshMaker("title_sky", sky, "scene_dusk_sky", 1),
-        sceneMaker(TitleFlightScene, "title_flight", [](SceneBuilder& scene) {
+        sceneMaker(TitleFlightScene, [](SceneBuilder& scene) {
             scene.camera("camera_1", 50.0f, {0.0f, 2.4f, 10.0f}, {-6.0f, 0.0f, 0.0f}, 0.1f, 60.0f);
             scene.place({"title_sky", 0, {0.0f, -4.0f, 0.0f}});
             scene.place({"title_land", 50});

@@ -4,7 +4,7 @@
 
 #include "tools/showdata/scenes/SceneFiles.h"
 #include "tools/showdata/scenes/SceneKit.h"
-#include "tools/showdata/scenetextures/Canvas.h"
+#include "tools/showdata/scenetextures/TileNoise.h"
 #include "tools/showdata/Random.h"
 
 namespace showdata::scenes {
@@ -17,9 +17,7 @@ Shape monument()
 {
     Shape shape = box(1.6f, 0.3f, 1.6f);
     translate(&shape, {0.0f, 0.15f, 0.0f});
-    Shape step = box(1.1f, 0.3f, 1.1f);
-    translate(&step, {0.0f, 0.45f, 0.0f});
-    merge(&shape, step);
+    mergeAt(&shape, box(1.1f, 0.3f, 1.1f), {0.0f, 0.45f, 0.0f});
     Shape needle = cylinder(0.22f, 2.6f, 4);
     rotateY(&needle, 45.0f);
     translate(&needle, {0.0f, 1.9f, 0.0f});
@@ -28,9 +26,7 @@ Shape monument()
     rotateY(&tip, 45.0f);
     translate(&tip, {0.0f, 3.2f, 0.0f});
     merge(&shape, tip);
-    Shape ring = torus(0.6f, 0.05f, 32, 8);
-    translate(&ring, {0.0f, 2.2f, 0.0f});
-    merge(&shape, ring);
+    mergeAt(&shape, torus(0.6f, 0.05f, 32, 8), {0.0f, 2.2f, 0.0f});
     scaleUVs(&shape, 0.5f, 0.5f);
     Lighting light;
     light.key = {0.7f, -0.4f, -0.4f};
@@ -41,7 +37,7 @@ Shape monument()
 
 Shape plateau()
 {
-    const tex::Noise noise(hashName("title_plateau"), 16);
+    const tex::TileNoise noise(hashName("title_plateau"), 16);
     Shape shape = terrain(40.0f, 40.0f, 48, 48, [&](float x, float z) {
         const float d = std::sqrt(x * x + z * z);
         return d < 3.0f ? 0.0f : -(d - 3.0f) * 0.15f + (noise.fbm(x * 0.2f, z * 0.2f, 4) - 0.5f) * (d - 3.0f) * 0.2f;
@@ -60,7 +56,7 @@ FileMakers titleMonumentMakers()
     return {
         meshMaker("title_monument", monument, "scene_stone"),
         meshMaker("title_plateau", plateau, "scene_ground"),
-        sceneMaker(TitleMonumentScene, "title_monument", [](SceneBuilder& scene) {
+        sceneMaker(TitleMonumentScene, [](SceneBuilder& scene) {
             scene.camera("camera_1", 28.0f, {0.0f, 1.6f, 4.0f}, {4.0f, 0.0f, 0.0f}, 0.1f, 60.0f);
             scene.place({"title_sky", 0, {0.0f, -4.0f, 0.0f}});
             scene.place({"title_plateau"});

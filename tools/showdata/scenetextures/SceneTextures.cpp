@@ -5,7 +5,8 @@
 
 #include "tools/showdata/Random.h"
 #include "tools/showdata/scenetextures/BlockLetters.h"
-#include "tools/showdata/scenetextures/Canvas.h"
+#include "tools/showdata/pictures/Canvas.h"
+#include "tools/showdata/scenetextures/TileNoise.h"
 
 namespace showdata::tex {
 
@@ -13,34 +14,11 @@ namespace {
 
 constexpr float kTau = 6.28318530718f;
 
-struct Colour {
-    float r, g, b;
-};
-
-Colour mix(Colour a, Colour b, float t)
-{
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Colour times(Colour c, float f) { return {c.r * f, c.g * f, c.b * f}; }
-
-float smoothstep(float low, float high, float x)
-{
-    const float t = std::clamp((x - low) / (high - low), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
-
 // What a painter gets for one pixel: u, v in [0, 1) (v = 0 the top row) and
 // the file's own noise.
 struct Pixel {
     float u, v;
-    const Noise& noise;
-};
-
-struct Rgba {
-    Colour c;
-    float a = 1.0f;
+    const TileNoise& noise;
 };
 
 using Painter = Rgba (*)(const Pixel&);
@@ -62,8 +40,8 @@ Rgba stone(const Pixel& p)
     const float bu = std::fmod(p.u * 2.0f + shift, 1.0f), bv = std::fmod(p.v * rows, 1.0f);
     const float joint = std::min({bu, 1.0f - bu, bv * 0.5f, (1.0f - bv) * 0.5f});
     const float grain = p.noise.fbm(p.u * 16.0f, p.v * 16.0f, 4);
-    const Colour body = mix({0.46f, 0.47f, 0.5f}, {0.7f, 0.7f, 0.72f}, grain);
-    return {times(body, 0.35f + 0.65f * smoothstep(0.0f, 0.03f, joint))};
+    const Rgba body = mix({0.46f, 0.47f, 0.5f}, {0.7f, 0.7f, 0.72f}, grain);
+    return scaled(body, 0.35f + 0.65f * smoothstep(0.0f, 0.03f, joint));
 }
 
 // Fluted column stone, opaque RGBA for the texture fog.
@@ -71,14 +49,14 @@ Rgba column(const Pixel& p)
 {
     const float flute = 0.75f + 0.25f * std::fabs(std::sin(p.u * kTau * 6.0f));
     const float grain = p.noise.fbm(p.u * 16.0f, p.v * 16.0f, 4);
-    return {times(mix({0.5f, 0.52f, 0.55f}, {0.78f, 0.78f, 0.8f}, grain), flute), 1.0f};
+    return scaled(mix({0.5f, 0.52f, 0.55f}, {0.78f, 0.78f, 0.8f}, grain), flute);
 }
 
 Rgba marble(const Pixel& p)
 {
     const float turbulence = p.noise.fbm(p.u * 8.0f, p.v * 8.0f, 5);
     const float vein = std::pow(std::fabs(std::sin((p.u + p.v + turbulence * 1.6f) * kTau * 2.0f)), 0.25f);
-    return {mix({0.3f, 0.32f, 0.36f}, {0.82f, 0.83f, 0.85f}, vein)};
+    return mix({0.3f, 0.32f, 0.36f}, {0.82f, 0.83f, 0.85f}, vein);
 }
 
 // Planks along u with grain rings; warm.
@@ -87,9 +65,9 @@ Rgba wood(const Pixel& p)
     const float plank = std::floor(p.v * 4.0f);
     const float seam = std::fmod(p.v * 4.0f, 1.0f);
     const float ring = std::sin((p.v * 40.0f + p.noise.fbm(p.u * 4.0f + plank * 3.0f, p.v * 8.0f, 4) * 6.0f) * kTau);
-    const Colour light{0.72f, 0.48f, 0.26f}, dark{0.42f, 0.25f, 0.12f};
+    const Rgba light{0.72f, 0.48f, 0.26f}, dark{0.42f, 0.25f, 0.12f};
     const float edge = smoothstep(0.0f, 0.04f, std::min(seam, 1.0f - seam));
-    return {times(mix(dark, light, 0.5f + 0.5f * ring), 0.5f + 0.5f * edge)};
+    return scaled(mix(dark, light, 0.5f + 0.5f * ring), 0.5f + 0.5f * edge);
 }
 
 // Brushed steel with rivets on a grid.
@@ -98,8 +76,8 @@ Rgba metal(const Pixel& p)
     const float brush = p.noise.fbm(p.u * 2.0f, p.v * 64.0f, 4);
     const float du = std::fmod(p.u * 4.0f, 1.0f) - 0.5f, dv = std::fmod(p.v * 4.0f, 1.0f) - 0.5f;
     const float rivet = 1.0f - smoothstep(0.05f, 0.08f, std::sqrt(du * du + dv * dv));
-    const Colour steel = mix({0.45f, 0.5f, 0.55f}, {0.78f, 0.82f, 0.85f}, brush);
-    return {mix(steel, {0.95f, 0.97f, 1.0f}, rivet * 0.7f)};
+    const Rgba steel = mix({0.45f, 0.5f, 0.55f}, {0.78f, 0.82f, 0.85f}, brush);
+    return mix(steel, {0.95f, 0.97f, 1.0f}, rivet * 0.7f);
 }
 
 // Rust and sodium orange: the pipe's walls, with a bright weld seam.
@@ -107,9 +85,9 @@ Rgba rust(const Pixel& p)
 {
     const float n = p.noise.fbm(p.u * 8.0f, p.v * 8.0f, 5);
     const float patch = smoothstep(0.45f, 0.6f, p.noise.fbm(p.u * 3.0f + 7.0f, p.v * 3.0f, 3));
-    const Colour base = mix({0.35f, 0.16f, 0.07f}, {0.78f, 0.4f, 0.14f}, n);
+    const Rgba base = mix({0.35f, 0.16f, 0.07f}, {0.78f, 0.4f, 0.14f}, n);
     const float seam = 1.0f - smoothstep(0.0f, 0.03f, std::fabs(std::fmod(p.v * 2.0f, 1.0f) - 0.5f));
-    return {mix(mix(base, {0.45f, 0.42f, 0.4f}, patch * 0.6f), {1.0f, 0.7f, 0.3f}, seam * 0.5f)};
+    return mix(mix(base, {0.45f, 0.42f, 0.4f}, patch * 0.6f), {1.0f, 0.7f, 0.3f}, seam * 0.5f);
 }
 
 // The title's land: fields and woods in dusk light.
@@ -117,33 +95,33 @@ Rgba ground(const Pixel& p)
 {
     const float n = p.noise.fbm(p.u * 4.0f, p.v * 4.0f, 6);
     const float fields = std::floor(p.noise.at(p.u * 6.0f + 3.0f, p.v * 6.0f) * 4.0f) / 4.0f;
-    const Colour low{0.12f, 0.16f, 0.22f}, mid{0.45f, 0.36f, 0.22f}, high{0.85f, 0.58f, 0.3f};
-    return {mix(mix(low, mid, n * 1.4f), high, fields * 0.45f + (n - 0.5f))};
+    const Rgba low{0.12f, 0.16f, 0.22f}, mid{0.45f, 0.36f, 0.22f}, high{0.85f, 0.58f, 0.3f};
+    return mix(mix(low, mid, n * 1.4f), high, fields * 0.45f + (n - 0.5f));
 }
 
 // Vertical gradients with a band of faint cloud; v = 0 the zenith.
 Rgba duskSky(const Pixel& p)
 {
-    const Colour zenith{0.05f, 0.08f, 0.22f}, horizon{0.95f, 0.55f, 0.25f};
+    const Rgba zenith{0.05f, 0.08f, 0.22f}, horizon{0.95f, 0.55f, 0.25f};
     const float cloud = smoothstep(0.55f, 0.8f, p.noise.fbm(p.u * 8.0f, p.v * 3.0f, 4)) * (1.0f - p.v);
-    return {mix(mix(zenith, horizon, std::pow(p.v, 1.8f)), {0.98f, 0.8f, 0.7f}, cloud * 0.4f)};
+    return mix(mix(zenith, horizon, std::pow(p.v, 1.8f)), {0.98f, 0.8f, 0.7f}, cloud * 0.4f);
 }
 
 Rgba twilightSky(const Pixel& p)
 {
-    const Colour top{0.01f, 0.0f, 0.03f}, low{0.45f, 0.18f, 0.55f};
-    return {mix(top, low, std::pow(p.v, 1.5f)), 1.0f};
+    const Rgba top{0.01f, 0.0f, 0.03f}, low{0.45f, 0.18f, 0.55f};
+    return mix(top, low, std::pow(p.v, 1.5f));
 }
 
 // Sphere maps: a lit sphere seen from the front, reflecting banded skies.
-Rgba environment(const Pixel& p, Colour sky, Colour ground, Colour glint)
+Rgba environment(const Pixel& p, Rgba sky, Rgba ground, Rgba glint)
 {
     const float x = p.u * 2.0f - 1.0f, y = 1.0f - p.v * 2.0f;
     const float bands = 0.5f + 0.5f * std::sin((y + 0.15f * p.noise.fbm(p.u * 4.0f, p.v * 4.0f, 3)) * 9.0f);
-    Colour c = mix(ground, sky, smoothstep(-0.3f, 0.3f, y) * 0.7f + bands * 0.3f);
+    Rgba c = mix(ground, sky, smoothstep(-0.3f, 0.3f, y) * 0.7f + bands * 0.3f);
     const float hx = x + 0.35f, hy = y - 0.4f;
     const float highlight = std::exp(-(hx * hx + hy * hy) * 18.0f);
-    return {mix(c, glint, highlight)};
+    return mix(c, glint, highlight);
 }
 
 Rgba steelEnvironment(const Pixel& p)
@@ -166,20 +144,14 @@ float radius(const Pixel& p)
 Rgba mist(const Pixel& p)
 {
     const float body = 1.0f - smoothstep(0.3f, 1.0f, radius(p));
-    return {{0.9f, 0.9f, 0.92f}, body * (0.35f + 0.65f * p.noise.fbm(p.u * 4.0f, p.v * 4.0f, 4))};
-}
-
-Rgba puff(const Pixel& p)
-{
-    const float body = 1.0f - smoothstep(0.15f, 1.0f, radius(p));
-    return {{1.0f, 1.0f, 1.0f}, body * body * (0.6f + 0.4f * p.noise.fbm(p.u * 4.0f, p.v * 4.0f, 3))};
+    return {0.9f, 0.9f, 0.92f, body * (0.35f + 0.65f * p.noise.fbm(p.u * 4.0f, p.v * 4.0f, 4))};
 }
 
 Rgba pastel(const Pixel& p)
 {
     const float n = p.noise.fbm(p.u * 4.0f, p.v * 4.0f, 4);
-    const Colour rose{1.0f, 0.72f, 0.8f}, mint{0.65f, 0.95f, 0.82f}, sky{0.7f, 0.8f, 1.0f};
-    return {mix(mix(rose, mint, smoothstep(0.3f, 0.6f, n)), sky, smoothstep(0.55f, 0.8f, n)), 1.0f};
+    const Rgba rose{1.0f, 0.72f, 0.8f}, mint{0.65f, 0.95f, 0.82f}, sky{0.7f, 0.8f, 1.0f};
+    return mix(mix(rose, mint, smoothstep(0.3f, 0.6f, n)), sky, smoothstep(0.55f, 0.8f, n));
 }
 
 // A hot flare for additive drawing: black outside, four rays.
@@ -190,14 +162,14 @@ Rgba flare(const Pixel& p)
     const float core = std::exp(-r * r * 30.0f);
     const float glow = std::exp(-r * 4.0f) * 0.6f;
     const float rays = (std::exp(-std::fabs(x) * 40.0f) + std::exp(-std::fabs(y) * 40.0f)) * std::max(0.0f, 1.0f - r);
-    const Colour magenta{1.0f, 0.1f, 0.7f};
-    return {mix(times(magenta, glow + rays * 0.8f), {1.0f, 1.0f, 1.0f}, core)};
+    const Rgba magenta{1.0f, 0.1f, 0.7f};
+    return mix(scaled(magenta, glow + rays * 0.8f), {1.0f, 1.0f, 1.0f}, core);
 }
 
 Rgba twilight(const Pixel& p)
 {
     const float n = p.noise.fbm(p.u * 6.0f, p.v * 6.0f, 4);
-    return {mix({0.25f, 0.08f, 0.35f}, {0.7f, 0.45f, 0.85f}, n), 1.0f};
+    return mix({0.25f, 0.08f, 0.35f}, {0.7f, 0.45f, 0.85f}, n);
 }
 
 // Night-blue wallpaper with a small repeated star motif.
@@ -205,23 +177,23 @@ Rgba nightWall(const Pixel& p)
 {
     const float du = std::fmod(p.u * 8.0f, 1.0f) - 0.5f, dv = std::fmod(p.v * 8.0f, 1.0f) - 0.5f;
     const float star = 1.0f - smoothstep(0.02f, 0.06f, std::fabs(du) * std::fabs(dv) * 4.0f + std::hypot(du, dv) * 0.2f);
-    const Colour wall = mix({0.04f, 0.06f, 0.16f}, {0.1f, 0.14f, 0.3f}, p.noise.fbm(p.u * 8.0f, p.v * 8.0f, 3));
-    return {mix(wall, {0.5f, 0.55f, 0.75f}, star * 0.6f)};
+    const Rgba wall = mix({0.04f, 0.06f, 0.16f}, {0.1f, 0.14f, 0.3f}, p.noise.fbm(p.u * 8.0f, p.v * 8.0f, 3));
+    return mix(wall, {0.5f, 0.55f, 0.75f}, star * 0.6f);
 }
 
 Rgba quilt(const Pixel& p)
 {
     const bool odd = (int(p.u * 4.0f) + int(p.v * 4.0f)) % 2 != 0;
     const float stitch = std::min(std::fmod(p.u * 4.0f, 1.0f), std::fmod(p.v * 4.0f, 1.0f));
-    const Colour cloth = odd ? Colour{0.3f, 0.35f, 0.6f} : Colour{0.75f, 0.72f, 0.6f};
-    return {times(cloth, (0.8f + 0.2f * p.noise.fbm(p.u * 16.0f, p.v * 16.0f, 3)) * (stitch < 0.03f ? 0.6f : 1.0f))};
+    const Rgba cloth = odd ? Rgba{0.3f, 0.35f, 0.6f} : Rgba{0.75f, 0.72f, 0.6f};
+    return scaled(cloth, (0.8f + 0.2f * p.noise.fbm(p.u * 16.0f, p.v * 16.0f, 3)) * (stitch < 0.03f ? 0.6f : 1.0f));
 }
 
 Rgba tiles(const Pixel& p)
 {
     const bool odd = (int(p.u * 4.0f) + int(p.v * 4.0f)) % 2 != 0;
     const float n = p.noise.fbm(p.u * 8.0f, p.v * 8.0f, 4);
-    return {mix(odd ? Colour{0.55f, 0.35f, 0.2f} : Colour{0.85f, 0.72f, 0.5f}, {0.5f, 0.45f, 0.4f}, n * 0.3f)};
+    return mix(odd ? Rgba{0.55f, 0.35f, 0.2f} : Rgba{0.85f, 0.72f, 0.5f}, {0.5f, 0.45f, 0.4f}, n * 0.3f);
 }
 
 const Picture kPictures[] = {
@@ -237,7 +209,6 @@ const Picture kPictures[] = {
     {"scene_env_steel", 256, 256, 3, 4, steelEnvironment},
     {"scene_env_copper", 256, 256, 3, 4, copperEnvironment},
     {"scene_mist", 128, 128, 4, 4, mist},
-    {"smoke_puff", 64, 64, 4, 4, puff},
     {"scene_pastel", 128, 128, 4, 4, pastel},
     {"scene_flare", 128, 128, 3, 4, flare},
     {"scene_twilight", 128, 128, 4, 8, twilight},
@@ -248,16 +219,10 @@ const Picture kPictures[] = {
 
 bool paintPicture(const Picture& picture, const std::string& path)
 {
-    Canvas canvas(picture.size, picture.height);
-    const Noise noise(hashName(picture.name), picture.noisePeriod);
-    for (uint32_t y = 0; y < picture.height; ++y) {
-        for (uint32_t x = 0; x < picture.size; ++x) {
-            const Pixel pixel{(float(x) + 0.5f) / float(picture.size), (float(y) + 0.5f) / float(picture.height), noise};
-            const Rgba c = picture.paint(pixel);
-            canvas.set(x, y, c.c.r, c.c.g, c.c.b, c.a);
-        }
-    }
-    return canvas.write(path, picture.bytesPerPixel);
+    Canvas canvas(int32_t(picture.size), int32_t(picture.height));
+    const TileNoise noise(hashName(picture.name), picture.noisePeriod);
+    canvas.paint([&](float u, float v) { return picture.paint(Pixel{u, v, noise}); });
+    return canvas.save(path, picture.bytesPerPixel);
 }
 
 }  // namespace
@@ -271,23 +236,23 @@ std::string texturePath(const std::string& name)
 bool paintBanner(const std::string& text, const std::string& path)
 {
     constexpr uint32_t kWidth = 256, kHeight = 64, kScale = 4;
-    Canvas canvas(kWidth, kHeight);
-    const Noise noise(hashName(text), 8);
+    Canvas canvas{int32_t(kWidth), int32_t(kHeight)};
+    const TileNoise noise(hashName(text), 8);
     const uint32_t textWidth = uint32_t(text.size()) * 6 * kScale - kScale;
     const uint32_t left = (kWidth - std::min(kWidth, textWidth)) / 2, top = (kHeight - 7 * kScale) / 2;
     for (uint32_t y = 0; y < kHeight; ++y) {
         for (uint32_t x = 0; x < kWidth; ++x) {
             const float n = noise.fbm(float(x) / 32.0f, float(y) / 32.0f, 3);
-            Colour c = mix({0.02f, 0.05f, 0.2f}, {0.08f, 0.14f, 0.4f}, n);
+            Rgba& c = canvas.at(int32_t(x), int32_t(y));
+            c = mix({0.02f, 0.05f, 0.2f}, {0.08f, 0.14f, 0.4f}, n);
             const bool frame = x < 4 || y < 4 || x >= kWidth - 4 || y >= kHeight - 4;
             const bool letter = x >= left && y >= top && blockTextPixel(text, (x - left) / kScale, (y - top) / kScale);
             if (frame || letter) {
                 c = mix({0.85f, 0.62f, 0.18f}, {1.0f, 0.9f, 0.55f}, float(kHeight - y) / float(kHeight));
             }
-            canvas.set(x, y, c.r, c.g, c.b);
         }
     }
-    return canvas.write(path, 3);
+    return canvas.save(path, 3);
 }
 
 FileMakers sceneTextureMakers()

@@ -14,6 +14,8 @@
 #include "graphics3d/VylCamera3D.h"
 #include "graphics3d/images/VylTgaFile.h"
 #include "graphics3d/meshes/VylMesh.h"
+#include "graphics3d/particles/VylParticlesLayer.h"
+#include "graphics3d/particles/VylParticlesPool.h"
 #include "graphics3d/objects/VylObject3D.h"
 #include "graphics3d/scenes/VylScene3D.h"
 #include "graphics3d/scenes/VylScene3DAction.h"
@@ -68,7 +70,7 @@ const std::vector<PartScene>& partScenes()
 VylScene3D* loadScene(const char* file)
 {
     VylScene3D* scene = nullptr;
-    VylScene3D::createFromFile((std::string("PROGDIR:") + file).c_str(), &scene);
+    VylScene3D::createFromFile(("PROGDIR:" + sceneFile(file)).c_str(), &scene);
     return scene;
 }
 
@@ -233,6 +235,8 @@ TEST_F(ShowScenes, FogAndPassingRulesHold)
     for (uint32_t i = 0; i < room->objectCount(); ++i) {
         VylObject3D* object = room->objectAt(i);
         if (object->tag() > 99) {
+            // Mirrored about their own origin: they must stand on the floor.
+            EXPECT_EQ(object->positionY(), 0.0f) << i;
             
             EXPECT_EQ(object->rotationX(), 0.0f);
             EXPECT_EQ(object->rotationZ(), 0.0f);
@@ -243,6 +247,27 @@ TEST_F(ShowScenes, FogAndPassingRulesHold)
         }
     }
     EXPECT_TRUE(seeThroughFloor);
+}
+
+// The smoke as the engine reads it: textured puffs that grow and are gone
+// by the end of their life.
+TEST_F(ShowScenes, TheSmokeGrowsAndFadesOut)
+{
+    VylRef<VylParticlesPool> pool(new VylParticlesPool(false));
+    const std::string path = std::string("PROGDIR:data/particles/") + SmokeParticles + ".vpr";
+    ASSERT_EQ(pool->loadFromFile(path.c_str()), VylParticlesPool::Read);
+    EXPECT_NE(pool->texture(), nullptr);
+    EXPECT_GT(pool->maxParticles(), 0);
+    EXPECT_GT(pool->particlesPerSecond(), 0.0f);
+    const VylParticlesLayer* layer = pool->layer(0);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->colorComponents(), 4);
+    ASSERT_GE(layer->colorKeyCount(), 2);
+    ASSERT_GE(layer->sizeKeyCount(), 2);
+    const uint16_t lastColor = uint16_t(layer->colorKeyCount() - 1), lastSize = uint16_t(layer->sizeKeyCount() - 1);
+    EXPECT_EQ(layer->colorValues()[4 * lastColor + 3], 0.0f);
+    EXPECT_FLOAT_EQ(layer->colorTimes()[lastColor], pool->lifeTime());
+    EXPECT_GT(layer->sizeValues()[lastSize], 2.0f * layer->sizeValues()[0]);
 }
 
 // Each part's scene at the middle of its window: a frame with detail, and
@@ -258,6 +283,8 @@ TEST_F(ShowScenes, EachSceneDrawsItsOwnFrameAtItsMidTime)
         camera->setAspectRatio(float(kWidth) / float(kHeight));
         camera->disable(3);
         VylCamera::setCurrent(camera);
+        // Loaded scenes wait paused; a part starts them playing forward.
+        scene->timeProgress()->resetDirection();
         const double mid = scene->timeProgress()->length() * 0.5;
         for (int step = 0; step < 2; ++step) {
             scene->update(nullptr, mid * 0.5);
