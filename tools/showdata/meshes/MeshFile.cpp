@@ -1,5 +1,7 @@
 #include "tools/showdata/meshes/MeshFile.h"
 
+#include <new>
+
 #include "core/VylObject.h"
 #include "graphics3d/meshes/VylMesh.h"
 #include "graphics3d/meshes/VylMeshTextureLayer.h"
@@ -60,7 +62,10 @@ bool fillTexture(VylMesh* mesh, const Shape& shape, const MeshLook& look)
     }
     layer->setTexIndex(0);
     layer->setWrap(look.wrapS, look.wrapT);
-    VylRef<VylTexture> texture(new VylTexture());
+    VylRef<VylTexture> texture(new (std::nothrow) VylTexture());
+    if (!texture) {
+        return false;
+    }
     texture->setName(look.texture.c_str());
     return mesh->setTexture(0, texture.get()) >= 0;
 }
@@ -72,9 +77,9 @@ bool writeMesh(const Shape& shape, const MeshLook& look, const std::string& path
     if (!consistent(shape)) {
         return false;
     }
-    VylRef<VylMesh> mesh(new VylMesh());
+    VylRef<VylMesh> mesh(new (std::nothrow) VylMesh());
     const uint32_t n = shape.vertexCount();
-    if (mesh->allocVertices(n) != 0 || mesh->allocVertexNormals(n) != 0 ||
+    if (!mesh || mesh->allocVertices(n) != 0 || mesh->allocVertexNormals(n) != 0 ||
         mesh->allocTriangles(shape.triangleCount()) != 0) {
         return false;
     }

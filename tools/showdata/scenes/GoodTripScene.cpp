@@ -25,7 +25,7 @@ Shape rings()
 {
     Shape shape;
     for (int i = 1; i <= 6; ++i) {
-        Shape ring = torus(1.4f, 0.015f, 40, 6);
+        Shape ring = torus(1.4f, 0.015f, 32, 4);
         rotateX(&ring, 90.0f);
         translate(&ring, {0.0f, 0.0f, -0.6f * float(i)});
         merge(&shape, ring);
@@ -39,9 +39,9 @@ Shape rings()
 FileMakers goodTripMakers()
 {
     return {
-        meshMaker("trip_torus", [] { return pastelLit(torus(0.12f, 0.04f, 24, 10)); }, "scene_pastel"),
-        meshMaker("trip_ball", [] { return pastelLit(sphere(0.1f, 16, 10)); }, "scene_pastel"),
-        meshMaker("trip_cone", [] { return pastelLit(cone(0.09f, 0.2f, 16)); }, "scene_pastel"),
+        meshMaker("trip_torus", [] { return pastelLit(torus(0.12f, 0.04f, 16, 8)); }, "scene_pastel"),
+        meshMaker("trip_ball", [] { return pastelLit(sphere(0.1f, 12, 8)); }, "scene_pastel"),
+        meshMaker("trip_cone", [] { return pastelLit(cone(0.09f, 0.2f, 12)); }, "scene_pastel"),
         meshMaker("trip_cube", [] { return pastelLit(box(0.14f, 0.14f, 0.14f)); }, "scene_pastel"),
         meshMaker("trip_rings", rings, ""),
         sceneMaker(GoodTripScene, [](SceneBuilder& scene) {

@@ -21,7 +21,7 @@ Shape pipe()
     translate(&shape, {0.0f, 0.0f, -kPipeLength * 0.5f + 2.0f});
     scaleUVs(&shape, 1.0f, 1.0f / 2.0f);
     for (float z = 1.0f; z > -kPipeLength + 2.0f; z -= 1.5f) {
-        Shape rib = torus(kRadius - 0.02f, 0.03f, 24, 6);
+        Shape rib = torus(kRadius - 0.02f, 0.03f, 24, 4);
         rotateX(&rib, 90.0f);
         translate(&rib, {0.0f, 0.0f, z});
         merge(&shape, rib);

@@ -98,6 +98,17 @@ Shape walls()
     Shape shape = box(8.0f, 3.0f, 8.0f);
     flip(&shape);
     translate(&shape, {0.0f, 1.5f, 0.0f});
+    // No bottom: the mirrored objects below the see-through floor must show.
+    std::vector<uint32_t> kept;
+    for (size_t i = 0; i + 2 < shape.triangles.size(); i += 3) {
+        const bool bottom = shape.positions[shape.triangles[i]].y < 0.01f &&
+                            shape.positions[shape.triangles[i + 1]].y < 0.01f &&
+                            shape.positions[shape.triangles[i + 2]].y < 0.01f;
+        if (!bottom) {
+            kept.insert(kept.end(), shape.triangles.begin() + long(i), shape.triangles.begin() + long(i) + 3);
+        }
+    }
+    shape.triangles = kept;
     scaleUVs(&shape, 0.5f, 0.5f);
     Lighting light = roomLight();
     light.aoHeight = 1.5f;

@@ -1,6 +1,6 @@
 #include "tools/showdata/scenes/SceneBuilder.h"
 
-#include <cstring>
+#include <new>
 
 #include "core/VylObject.h"
 #include "core/VylProgress.h"
@@ -17,9 +17,11 @@
 
 namespace showdata::scenes {
 
-SceneBuilder::SceneBuilder(const char* name) : scene_(new VylScene3D())
+SceneBuilder::SceneBuilder(const char* name) : scene_(new (std::nothrow) VylScene3D())
 {
-    scene_->setName(name);
+    if (scene_) {
+        scene_->setName(name);
+    }
 }
 
 SceneBuilder::~SceneBuilder()
@@ -34,15 +36,21 @@ VylMesh* SceneBuilder::meshNamed(const char* name)
 {
     VylMesh*& mesh = meshes_[name];
     if (!mesh) {
-        mesh = new VylMesh();
-        mesh->setName(name);
+        mesh = new (std::nothrow) VylMesh();
+        if (mesh) {
+            mesh->setName(name);
+        }
     }
     return mesh;
 }
 
 void SceneBuilder::camera(const char* name, float fov, Vec3 position, Vec3 rotation, float nearPlane, float farPlane)
 {
-    VylRef<VylCamera3D> camera(new VylCamera3D());
+    VylRef<VylCamera3D> camera(new (std::nothrow) VylCamera3D());
+    if (!scene_ || !camera) {
+        failed_ = true;
+        return;
+    }
     camera->setName(name);
     camera->setFov(fov);
     camera->setNearFar(nearPlane, farPlane);
@@ -53,7 +61,12 @@ void SceneBuilder::camera(const char* name, float fov, Vec3 position, Vec3 rotat
 
 void SceneBuilder::place(const Placement& placement)
 {
-    VylRef<VylObject3D> object(new VylObject3D());
+    VylRef<VylObject3D> object(new (std::nothrow) VylObject3D());
+    VylMesh* mesh = meshNamed(placement.mesh);
+    if (!scene_ || !object || !mesh) {
+        failed_ = true;
+        return;
+    }
     object->setName(placement.name);
     object->setTag(placement.tag);
     object->setPositionXYZ(placement.position.x, placement.position.y, placement.position.z);
@@ -68,7 +81,7 @@ void SceneBuilder::place(const Placement& placement)
     if (placement.hasColor) {
         object->setColorFromArray(placement.color);
     }
-    object->setMesh(meshNamed(placement.mesh));
+    object->setMesh(mesh);
     scene_->addObject(object.get());
 }
 
@@ -77,28 +90,43 @@ void SceneBuilder::keyAction(const char* type, const char* name, const char* tar
                              bool integer)
 {
     const VylSceneActionTypes::Type* kind = VylSceneActionTypes::find(type);
-    VylRef<VylFrameAnim> animation(new VylFrameAnim());
-    animation->setKeyCount(uint32_t(values.size()));
+    VylRef<VylFrameAnim> animation(new (std::nothrow) VylFrameAnim());
+    if (!scene_ || !kind || !animation || animation->setKeyCount(uint32_t(values.size())) != 0) {
+        failed_ = true;
+        return;
+    }
     for (size_t i = 0; i < values.size(); ++i) {
         const float duration = i + 1 < times.size() ? float(times[i + 1] - times[i]) : 0.0f;
         const uint16_t count = uint16_t(values[i].size());
         VylFrameAnimKey* key = nullptr;
         if (integer) {
             std::vector<int32_t> ints(values[i].begin(), values[i].end());
-            key = new VylFrameAnimKeyInt32(ints.data(), count, duration);
+            key = new (std::nothrow) VylFrameAnimKeyInt32(ints.data(), count, duration);
         } else {
-            key = new VylFrameAnimKeyFloat(values[i].data(), count, duration);
+            key = new (std::nothrow) VylFrameAnimKeyFloat(values[i].data(), count, duration);
+        }
+        if (!key) {
+            failed_ = true;
+            return;
         }
         key->setInterpolation(interpolation);
         animation->setKeyAt(uint32_t(i), key);
     }
     VylRef<VylFrameAnimUpdater> updater(VylSceneActionTypes::create(*kind, name));
+    if (!updater) {
+        failed_ = true;
+        return;
+    }
     updater->setFrameAnim(animation.get());
     if (target) {
         VylObject* listener = scene_->objectByName(target);
         updater->addTarget(listener ? listener : scene_->cameraByName(target));
     }
-    VylRef<VylScene3DAction> action(new VylScene3DAction(name, 0, updater.get()));
+    VylRef<VylScene3DAction> action(new (std::nothrow) VylScene3DAction(name, 0, updater.get()));
+    if (!action) {
+        failed_ = true;
+        return;
+    }
     action->setStartTime(times.empty() ? 0.0 : times.front());
     scene_->addAction(action.get());
 }
@@ -155,12 +183,14 @@ void SceneBuilder::intAction(const char* name, const std::vector<ValueKey>& keys
 
 void SceneBuilder::length(double seconds)
 {
-    scene_->setTimeProgress(1, 0, float(seconds));
+    if (!scene_ || !scene_->setTimeProgress(1, 0, float(seconds))) {
+        failed_ = true;
+    }
 }
 
 bool SceneBuilder::save(const std::string& path) const
 {
-    return scene_->save(path.c_str(), false) == 0;
+    return !failed_ && scene_ && scene_->save(path.c_str(), false) == 0;
 }
 
 }  // namespace showdata::scenes

@@ -66,6 +66,7 @@ public:
     void length(double seconds);
 
     VylScene3D* scene() const { return scene_; }
+    // False, writing nothing, when something could not be made.
     bool save(const std::string& path) const;
 
 private:
@@ -76,6 +77,7 @@ private:
     VylMesh* meshNamed(const char* name);
 
     VylScene3D* scene_;
+    bool failed_ = false;
     std::map<std::string, VylMesh*> meshes_;
 };
 

@@ -1,5 +1,6 @@
 // The title's first scene: a slow, low flight over an endless dusk land
 // whose texture scrolls, opening from black, the logo rising near the end.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/showdata/scenes/SceneFiles.h"
@@ -21,7 +22,7 @@ float hills(const tex::TileNoise& noise, float x, float z)
 Shape land()
 {
     const tex::TileNoise noise(hashName("title_land"), 16);
-    Shape shape = terrain(48.0f, 48.0f, 64, 64, [&](float x, float z) { return hills(noise, x, z); });
+    Shape shape = terrain(48.0f, 48.0f, 40, 40, [&](float x, float z) { return hills(noise, x, z); });
     scaleUVs(&shape, 1.0f / 6.0f, 1.0f / 6.0f);
     Lighting light;
     light.key = {0.8f, -0.35f, 0.3f};
@@ -32,11 +33,15 @@ Shape land()
 
 Shape sky()
 {
-    Shape shape = sphere(30.0f, 24, 12);
+    constexpr float kRadius = 30.0f;
+    Shape shape = sphere(kRadius, 24, 12);
     flip(&shape);
-    // u once around, v from the nadir (0) to the zenith (1): GL rows run
-    // bottom up, so the picture's top row lands at the zenith.
-    scaleUVs(&shape, 1.0f / (2.0f * 3.14159f * 30.0f), 1.0f / (3.14159f * 30.0f));
+    // u once around; v from the horizon (0, the picture's bottom row: GL
+    // rows run bottom up) to the zenith (1), the lower half all horizon.
+    scaleUVs(&shape, 1.0f / (2.0f * 3.14159f * kRadius), 0.0f);
+    for (size_t i = 0; i < shape.positions.size(); ++i) {
+        shape.uvs[2 * i + 1] = std::max(0.0f, shape.positions[i].y / kRadius);
+    }
     paint(&shape, {1.0f, 1.0f, 1.0f});
     return shape;
 }

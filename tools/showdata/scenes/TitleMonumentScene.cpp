@@ -38,7 +38,7 @@ Shape monument()
 Shape plateau()
 {
     const tex::TileNoise noise(hashName("title_plateau"), 16);
-    Shape shape = terrain(40.0f, 40.0f, 48, 48, [&](float x, float z) {
+    Shape shape = terrain(40.0f, 40.0f, 32, 32, [&](float x, float z) {
         const float d = std::sqrt(x * x + z * z);
         return d < 3.0f ? 0.0f : -(d - 3.0f) * 0.15f + (noise.fbm(x * 0.2f, z * 0.2f, 4) - 0.5f) * (d - 3.0f) * 0.2f;
     });

@@ -14,6 +14,8 @@
 #include "graphics3d/VylCamera3D.h"
 #include "graphics3d/images/VylTgaFile.h"
 #include "graphics3d/meshes/VylMesh.h"
+#include "math/VylPoint3F.h"
+#include "math/VylPoint3I.h"
 #include "graphics3d/particles/VylParticlesLayer.h"
 #include "graphics3d/particles/VylParticlesPool.h"
 #include "graphics3d/objects/VylObject3D.h"
@@ -237,13 +239,30 @@ TEST_F(ShowScenes, FogAndPassingRulesHold)
         if (object->tag() > 99) {
             // Mirrored about their own origin: they must stand on the floor.
             EXPECT_EQ(object->positionY(), 0.0f) << i;
-            
             EXPECT_EQ(object->rotationX(), 0.0f);
             EXPECT_EQ(object->rotationZ(), 0.0f);
-        } else if (object->color()) {
-            float rgba[4];
+            continue;
+        }
+        float rgba[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        if (object->color()) {
             object->color()->toArray(rgba);
-            seeThroughFloor = seeThroughFloor || rgba[3] < 1.0f;
+        }
+        if (rgba[3] < 1.0f) {
+            seeThroughFloor = true;
+            continue;
+        }
+        // Nothing opaque lies flat at or below the floor, where it would
+        // hide the reflections.
+        VylMesh* mesh = object->mesh();
+        for (uint32_t t = 0; t < mesh->triangleCount(); ++t) {
+            bool low = true;
+            for (int32_t corner : {mesh->triangles()[t].x(), mesh->triangles()[t].y(), mesh->triangles()[t].z()}) {
+                low = low && mesh->vertices()[corner].y() + object->positionY() <= 0.01f;
+            }
+            EXPECT_FALSE(low) << "object " << i << " triangle " << t;
+            if (low) {
+                break;
+            }
         }
     }
     EXPECT_TRUE(seeThroughFloor);
