@@ -5,8 +5,8 @@
 class BaseActivity;
 
 // The activities of the show's states: the twelve parts (4 to 15) and the
-// report screen (16). A part whose own class is not there yet plays its
-// scene plainly; the end part and the report show a cleared screen.
+// report screen (16). The end part and the report show a cleared screen
+// until their own classes draw them.
 namespace ShowActivities {
 
 // A new activity for the state (the caller's reference), or null for a

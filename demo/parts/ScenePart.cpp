@@ -36,14 +36,30 @@ VylCamera* ScenePart::setUpCamera(VylScene3D* scene)
     if (!camera) {
         return nullptr;
     }
+    followDisplay(camera);
+    camera->makeCurrent();
+    camera->setUpXYZ(0.0f, 1.0f, 0.0f);
+    return camera;
+}
+
+void ScenePart::followDisplay(VylCamera* camera)
+{
     camera->setAspectRatio(kShowAspectRatio);
     if (camera->is3D()) {
         static_cast<VylCamera3D*>(camera)->disable(VylCamera3D::ProjectionFrustum | VylCamera3D::ViewFrustum);
     }
     camera->setAutoApply(true);
-    camera->makeCurrent();
-    camera->setUpXYZ(0.0f, 1.0f, 0.0f);
-    return camera;
+}
+
+VylScene3D* ScenePart::fetchScene(uint32_t id)
+{
+    VylResourceManager* manager = VylResourceManager::shared();
+    VylObject* object = manager ? manager->getPrepared(id) : nullptr;
+    if (object && object->typeId() == VylTypeId::Scene) {
+        return static_cast<VylScene3D*>(object);
+    }
+    VylObject::releaseObject(object);
+    return nullptr;
 }
 
 double ScenePart::timeSinceShowPoint()
@@ -61,14 +77,7 @@ int32_t ScenePart::start(bool firstTime)
     if (!firstTime) {
         return 0;
     }
-    if (VylResourceManager* manager = VylResourceManager::shared()) {
-        VylObject* object = manager->getPrepared(sceneId_);
-        if (object && object->typeId() == VylTypeId::Scene) {
-            scene_ = static_cast<VylScene3D*>(object);
-        } else {
-            VylObject::releaseObject(object);
-        }
-    }
+    scene_ = fetchScene(sceneId_);
     setUpCamera(scene_);
     setUpPart();
     resetSceneDirection(scene_);
@@ -121,6 +130,12 @@ void ScenePart::draw3DPass(double dt)
     afterObjectUpdate();
     camera->multiplyViewMatrix();
     scene_->drawObjects();
+}
+
+void ScenePart::releaseScene()
+{
+    VylObject::releaseObject(scene_);
+    scene_ = nullptr;
 }
 
 void ScenePart::beginOverlayPass(bool pixelProjection, int32_t blending)

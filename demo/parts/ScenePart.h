@@ -29,6 +29,11 @@ public:
     // no frustum culling, following the display, y up. Null when the scene
     // has none.
     static VylCamera* setUpCamera(VylScene3D* scene);
+    // The first half of that set-up, without making the camera current.
+    static void followDisplay(VylCamera* camera);
+    // The prepared scene of a resource id, with the caller's reference; null
+    // when it cannot be fetched or is no scene.
+    static VylScene3D* fetchScene(uint32_t id);
     // The seconds since the show's last time point (0 without a show).
     static double timeSinceShowPoint();
     // The overlay pass around the part's sprites: the unit projection (or
@@ -51,6 +56,8 @@ protected:
     // Projection, the objects' update, the view and the objects' drawing;
     // the hooks run between them.
     void draw3DPass(double dt);
+    // Lets the scene go before the part ends: the frame then has no 3D pass.
+    void releaseScene();
     virtual void afterProjection() {}
     virtual void afterObjectUpdate() {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/VylObject.h"
 #include "core/VylPointerArray.h"
@@ -222,7 +223,19 @@ private:
     int32_t sortLiving(int32_t living) const;
     void applyTexture(const char* name, const char* filePath);
 
+    // The client arrays of the draw, made for every record by the first
+    // draw that needs each and kept, so a running pool draws without
+    // allocating.
+    struct DrawArrays {
+        size_t quads = 0;
+        std::unique_ptr<float[]> vertices;
+        std::unique_ptr<float[]> texCoords;
+        std::unique_ptr<float[]> colors;
+        std::unique_ptr<uint32_t[]> indices;
+    };
+
     uint8_t state_ = StateStopped;
+    DrawArrays drawArrays_;
     VylParticlesLayer* layers_[2] = {};
     float lifeTime_ = 3.0f;
     int32_t maxParticles_ = 0;

@@ -20,26 +20,14 @@ struct Vec3 {
     float x, y, z;
 };
 
-// The client arrays of one pool draw, made by the first layer that needs
-// each and kept for the second.
-struct DrawBuffers {
-    explicit DrawBuffers(int32_t quads) : quads(size_t(quads)) {}
-
-    template <class T>
-    static bool make(std::unique_ptr<T[]>& buffer, size_t count)
-    {
-        if (!buffer) {
-            buffer.reset(new (std::nothrow) T[count]);
-        }
-        return buffer != nullptr;
+template <class T>
+bool makeArray(std::unique_ptr<T[]>& buffer, size_t count)
+{
+    if (!buffer) {
+        buffer.reset(new (std::nothrow) T[count]);
     }
-
-    size_t quads;
-    std::unique_ptr<float[]> vertices;
-    std::unique_ptr<float[]> texCoords;
-    std::unique_ptr<float[]> colors;
-    std::unique_ptr<uint32_t[]> indices;
-};
+    return buffer != nullptr;
+}
 
 Vec3 normalized(double x, double y, double z)
 {
@@ -152,7 +140,12 @@ void VylParticlesPool::draw()
     }
     bool orderKnown = false;
     int32_t sortedCount = -1;
-    DrawBuffers buffers(living);
+    DrawArrays& buffers = drawArrays_;
+    if (buffers.quads < size_t(maxParticles_)) {
+        // More records than the arrays were made for: made again on demand.
+        buffers = DrawArrays();
+        buffers.quads = size_t(maxParticles_);
+    }
     for (const VylParticlesLayer* layer : layers_) {
         if (!layer || layer->isDisabled()) {
             continue;
@@ -188,9 +181,9 @@ void VylParticlesPool::draw()
         VylDrawStyle::applyBlending(layer->blending());
 
         const size_t quads = buffers.quads;
-        if (!DrawBuffers::make(buffers.vertices, quads * 12) || !DrawBuffers::make(buffers.indices, quads * 6) ||
-            (textured && !DrawBuffers::make(buffers.texCoords, quads * 8)) ||
-            (perVertexColor && !DrawBuffers::make(buffers.colors, quads * 16))) {
+        if (!makeArray(buffers.vertices, quads * 12) || !makeArray(buffers.indices, quads * 6) ||
+            (textured && !makeArray(buffers.texCoords, quads * 8)) ||
+            (perVertexColor && !makeArray(buffers.colors, quads * 16))) {
             continue;
         }
         if (!orderKnown) {

@@ -118,13 +118,16 @@ TEST_F(ShowRun, TheWholeShowPlaysItsTimeLineAndEndsWithTheReport)
         EXPECT_FALSE(show.fader()->isHidden()) << "state " << part.state;
         EXPECT_FLOAT_EQ(show.fader()->colorAt(0)->red(), part.fadeRed) << "state " << part.state;
         EXPECT_LT(show.fader()->colorAt(0)->alpha(), 1.0f) << "state " << part.state;
-        // The fader is drawn over the part: the frame shows its colour.
+        // The fader is drawn over the part: whatever the part drew, the
+        // frame is at least as near the fade's colour as its alpha says.
         unsigned char rgba[4];
         gl.pixel(32, 32, rgba);
+        const float alpha = show.fader()->colorAt(0)->alpha();
+        EXPECT_GT(alpha, 0.5f) << "state " << part.state;
         if (part.fadeRed > 0.0f) {
-            EXPECT_GT(rgba[0], 128) << "state " << part.state;
+            EXPECT_GE(rgba[0], 255.0f * alpha - 2.0f) << "state " << part.state;
         } else {
-            EXPECT_LT(rgba[0], 16) << "state " << part.state;
+            EXPECT_LE(rgba[0], 255.0f * (1.0f - alpha) + 2.0f) << "state " << part.state;
         }
     }
     for (int i = 0; i < 20; ++i) {

@@ -154,10 +154,16 @@ void BM_ParticlesDraw(benchmark::State& state)
     }
     VylParticlesPool* pool = makePool();
     prepareView();
+    // The first draw makes the pool's arrays; the later ones reuse them.
+    pool->draw();
+    size_t allocated = 0;
     for (auto _ : state) {
+        const size_t before = allocations;
         pool->draw();
+        allocated += allocations - before;
         glFinish();
     }
+    state.counters["allocations"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * kParticles * 2);
     VylObject::releaseObject(pool);
 }

@@ -1,0 +1,28 @@
+#include "demo/parts/Greetings.h"
+
+#include "demo/parts/PartSprites.h"
+#include "demo/resources/ShowResources.h"
+#include "ui/sprites/VylSprite2D.h"
+
+Greetings::Greetings() : ScenePart(ShowResources::GreetingsScene) {}
+
+Greetings::~Greetings()
+{
+    PartSprites::release(&background_);
+}
+
+void Greetings::setUpPart()
+{
+    background_ = PartSprites::makeFullView(1.0f, 1.0f, 1.0f, 1.0f);
+    if (background_) {
+        PartSprites::setTextureOf(background_, ShowResources::GreetingsBackground);
+    }
+}
+
+void Greetings::drawPasses(double dt)
+{
+    beginOverlayPass(false, kKeepBlending);
+    PartSprites::draw(background_);
+    endOverlayPass();
+    draw3DPass(dt);
+}
