@@ -1,50 +1,23 @@
 #include "core/VylPointerTracker.h"
 
-#include <cstdlib>
 #include <new>
-
-bool VylPointerTrackerRecord::movedBeyond(int32_t minX, int32_t minY) const
-{
-    return std::llabs(totalDelta_.x()) >= minX || std::llabs(totalDelta_.y()) >= minY;
-}
 
 void VylPointerTrackerRecord::press(const VylPoint2I& position)
 {
-    pressed_ = 1;
-    wasPressed_ = 0;
-    delta_ = VylPoint2I();
-    position_ = position;
+    VylPointerRecord::press(position);
     lastPosition_ = position;
-    totalDelta_ = VylPoint2I();
-    pressPosition_ = position;
 }
 
 void VylPointerTrackerRecord::release(const VylPoint2I& position)
 {
-    wasPressed_ = pressed_;
-    pressed_ = 0;
-    position_ = position;
-    delta_ = VylPoint2I();
+    releaseAt(position);
     lastPosition_ = VylPoint2I();
-    totalDelta_ = VylPoint2I();
-    pressPosition_ = VylPoint2I();
 }
 
 void VylPointerTrackerRecord::move(const VylPoint2I& position)
 {
-    wasPressed_ = pressed_;
-    delta_ = position;
-    delta_.subtract(lastPosition_);
-    position_ = position;
+    moveFrom(lastPosition_, position);
     lastPosition_ = position;
-    totalDelta_ = position;
-    totalDelta_.subtract(pressPosition_);
-}
-
-void VylPointerTrackerRecord::clearPressed()
-{
-    pressed_ = 0;
-    wasPressed_ = 0;
 }
 
 VylPointerTracker::VylPointerTracker(uint8_t count)
