@@ -56,14 +56,7 @@ int32_t VylObject3D::compareOrderToRange(int16_t low, int16_t high) const
 
 void VylObject3D::setName(const char* text)
 {
-    if (!text || !text[0]) {
-        delete name_;
-        name_ = nullptr;
-    } else if (name_) {
-        name_->assign(text);
-    } else {
-        name_ = new (std::nothrow) VylHashedString(text);
-    }
+    VylHashedString::setOptional(&name_, text);
 }
 
 const char* VylObject3D::name() const
