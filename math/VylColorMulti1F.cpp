@@ -1,6 +1,5 @@
 #include "math/VylColorMulti1F.h"
 
-#include <algorithm>
 #include <new>
 
 VylColorMulti1F::VylColorMulti1F(uint8_t count)
@@ -10,22 +9,7 @@ VylColorMulti1F::VylColorMulti1F(uint8_t count)
 
 VylColorMulti1F::VylColorMulti1F(const VylColor1F* source)
 {
-    if (!source) {
-        return;
-    }
-    const int32_t count = source->colorCount();
-    if (count > 0) {
-        resize(static_cast<uint8_t>(std::min(count, 255)));
-    }
-    copyFrom(source);
-}
-
-void VylColorMulti1F::copyFrom(const VylColor1F* other)
-{
-    setColorFrom(255, other->colorAt(255));
-    for (int i = 0; i < slots_.count(); ++i) {
-        setColorFrom(static_cast<uint8_t>(i), other->colorAt(static_cast<uint8_t>(i)));
-    }
+    VylColorMultiCopy::initFrom(*this, source);
 }
 
 VylColor1F* VylColorMulti1F::colorAt(uint8_t index) const
@@ -43,18 +27,7 @@ void VylColorMulti1F::resetColor(uint8_t index)
 
 VylColor1F* VylColorMulti1F::clone() const
 {
-    VylColorMulti1F* copy = new (std::nothrow) VylColorMulti1F();
-    if (!copy) {
-        return nullptr;
-    }
-    copy->VylColor1F::assign(this);
-    const uint8_t count = slots_.count();
-    if (count > 0 && copy->resize(count) == 0) {
-        for (int i = 0; i < count; ++i) {
-            copy->setColorFrom(static_cast<uint8_t>(i), slots_.at(static_cast<uint8_t>(i)));
-        }
-    }
-    return copy;
+    return new (std::nothrow) VylColorMulti1F(this);
 }
 
 void VylColorMulti1F::assign(const VylColor1F* other)
@@ -69,10 +42,10 @@ void VylColorMulti1F::assign(const VylColor1F* other)
     if (owns(other)) {
         // Emptying our slots would free the source: copy it first.
         const VylColor1F snapshot(other->grey());
-        copyFrom(&snapshot);
+        VylColorMultiCopy::copyColors(*this, &snapshot);
         return;
     }
-    copyFrom(other);
+    VylColorMultiCopy::copyColors(*this, other);
 }
 
 VylColor1F* VylColorMulti1F::setColor(uint8_t index, float grey)

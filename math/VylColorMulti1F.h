@@ -46,7 +46,6 @@ public:
 
 private:
     bool owns(const VylColor1F* color) const;
-    void copyFrom(const VylColor1F* other);
 
     VylColorSlots<VylColor1F> slots_;
 };

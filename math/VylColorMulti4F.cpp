@@ -11,22 +11,7 @@ VylColorMulti4F::VylColorMulti4F(uint8_t count)
 
 VylColorMulti4F::VylColorMulti4F(const VylColor4F* source)
 {
-    if (!source) {
-        return;
-    }
-    const int32_t count = source->colorCount();
-    if (count > 0) {
-        resize(static_cast<uint8_t>(std::min(count, 255)));
-    }
-    copyFrom(source);
-}
-
-void VylColorMulti4F::copyFrom(const VylColor4F* other)
-{
-    setColorFrom(255, other->colorAt(255));
-    for (int i = 0; i < slots_.count(); ++i) {
-        setColorFrom(static_cast<uint8_t>(i), other->colorAt(static_cast<uint8_t>(i)));
-    }
+    VylColorMultiCopy::initFrom(*this, source);
 }
 
 void VylColorMulti4F::assign(const VylColor4F* other)
@@ -42,27 +27,16 @@ void VylColorMulti4F::assign(const VylColor4F* other)
         // Emptying our slots would free the source: copy it first.
         const std::unique_ptr<VylColor4F> snapshot(other->clone());
         if (snapshot) {
-            copyFrom(snapshot.get());
+            VylColorMultiCopy::copyColors(*this, snapshot.get());
         }
         return;
     }
-    copyFrom(other);
+    VylColorMultiCopy::copyColors(*this, other);
 }
 
 VylColor4F* VylColorMulti4F::clone() const
 {
-    VylColorMulti4F* copy = new (std::nothrow) VylColorMulti4F();
-    if (!copy) {
-        return nullptr;
-    }
-    copy->VylColor4F::assign(this);
-    const uint8_t count = slots_.count();
-    if (count > 0 && copy->resize(count) == 0) {
-        for (int i = 0; i < count; ++i) {
-            copy->setColorFrom(static_cast<uint8_t>(i), slots_.at(static_cast<uint8_t>(i)));
-        }
-    }
-    return copy;
+    return new (std::nothrow) VylColorMulti4F(this);
 }
 
 VylColor4F* VylColorMulti4F::setColor(uint8_t index, float r, float g, float b, float a)

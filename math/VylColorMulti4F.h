@@ -56,7 +56,6 @@ public:
 private:
     // True when the colour is one of the slots or inside one of them.
     bool owns(const VylColor4F* color) const;
-    void copyFrom(const VylColor4F* other);
 
     VylColorSlots<VylColor4F> slots_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -122,3 +123,34 @@ private:
     T** slots_ = nullptr;
     uint8_t count_ = 0;
 };
+
+// The copies the multi colours share. A multi colour has its base at index
+// 255 and colorCount() slots, each set through its setColorFrom.
+namespace VylColorMultiCopy {
+
+// Copies the base and as many slots as `to` has from any colour of its kind.
+template <class Multi, class Color>
+void copyColors(Multi& to, const Color* from)
+{
+    to.setColorFrom(255, from->colorAt(255));
+    for (int i = 0; i < to.colorCount(); ++i) {
+        to.setColorFrom(static_cast<uint8_t>(i), from->colorAt(static_cast<uint8_t>(i)));
+    }
+}
+
+// Gives a new multi colour the slots of any colour of its kind, multi or
+// not, and copies its colours; null leaves the default.
+template <class Multi, class Color>
+void initFrom(Multi& to, const Color* from)
+{
+    if (!from) {
+        return;
+    }
+    const int32_t count = from->colorCount();
+    if (count > 0) {
+        to.resize(static_cast<uint8_t>(std::min(count, 255)));
+    }
+    copyColors(to, from);
+}
+
+}  // namespace VylColorMultiCopy
