@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/VylPointerRecord.h"
+#include "core/VylPointerRecords.h"
 #include "math/VylPoint2I.h"
 
 // One tracked pointer: like a pointer record, but it keeps the position on
@@ -25,21 +26,17 @@ class VylPointerTracker {
 public:
     VylPointerTracker() : VylPointerTracker(1) {}
     // n records; 0 gives 1.
-    explicit VylPointerTracker(uint8_t count);
-    VylPointerTracker(const VylPointerTracker&) = delete;
-    VylPointerTracker& operator=(const VylPointerTracker&) = delete;
-    ~VylPointerTracker();
+    explicit VylPointerTracker(uint8_t count) { records_.make(count); }
 
-    uint8_t count() const { return count_; }
-    VylPointerTrackerRecord* record(uint8_t index) const;
-    uint32_t pressedCount() const;
-    void clearPressed();
+    uint8_t count() const { return records_.count(); }
+    VylPointerTrackerRecord* record(uint8_t index) const { return records_.at(index); }
+    uint32_t pressedCount() const { return records_.pressedCount(); }
+    void clearPressed() { records_.clearPressed(); }
     // Each answers 0, or -1 when the index has no record.
     int32_t press(uint8_t index, const VylPoint2I& position);
     int32_t release(uint8_t index, const VylPoint2I& position);
     int32_t drag(uint8_t index, const VylPoint2I& position);
 
 private:
-    uint8_t count_ = 0;
-    VylPointerTrackerRecord** records_ = nullptr;
+    VylPointerRecords<VylPointerTrackerRecord> records_;
 };
