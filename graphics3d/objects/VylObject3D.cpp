@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylPropertyDictionary.h"
 #include "core/VylTypeId.h"
 #include "graphics3d/images/VylHashedString.h"
@@ -124,15 +125,9 @@ void VylObject3D::releaseVertexColors()
 
 int32_t VylObject3D::setMesh(VylMesh* mesh)
 {
-    if (mesh == mesh_) {
+    if (!VylHeld::replace(mesh_, mesh)) {
         return 1;
     }
-    if (mesh) {
-        mesh->retain();
-    }
-    VylMesh* old = mesh_;
-    mesh_ = mesh;
-    VylObject::releaseObject(old);
     markColorsDirty();
     return 0;
 }
