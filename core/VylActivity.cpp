@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/VylDeviceInfo.h"
+#include "core/VylHeld.h"
 #include "core/VylObjectUpdateManager.h"
 #include "graphics3d/VylCamera.h"
 #include "math/VylColor4F.h"
@@ -172,14 +173,7 @@ void VylActivity::setCurrent(VylActivity* activity)
 
 void VylActivity::setRootView(VylUIView* view)
 {
-    if (view == rootView_) {
-        return;
-    }
-    if (view) {
-        view->retain();
-    }
-    VylObject::releaseObject(rootView_);
-    rootView_ = view;
+    VylHeld::replace(rootView_, view);
 }
 
 VylObjectUpdateManager* VylActivity::updateManager(bool create)
@@ -192,14 +186,7 @@ VylObjectUpdateManager* VylActivity::updateManager(bool create)
 
 void VylActivity::setUpdateManager(VylObjectUpdateManager* manager)
 {
-    if (manager == updateManager_) {
-        return;
-    }
-    if (manager) {
-        manager->retain();
-    }
-    VylObject::releaseObject(updateManager_);
-    updateManager_ = manager;
+    VylHeld::replace(updateManager_, manager);
 }
 
 void VylActivity::setClearColor(float red, float green, float blue, float alpha)

@@ -146,6 +146,16 @@ int32_t setVersion(cJSON* object, const char* text)
     return addHeaderText(object, "version", text);
 }
 
+cJSON* newDocument(const char* dataType, const char* version, bool header)
+{
+    cJSON* document = cJSON_CreateObject();
+    if (document && header) {
+        setDataType(document, dataType);
+        setVersion(document, version);
+    }
+    return document;
+}
+
 int32_t getDataType(const cJSON* object, char* buffer, size_t capacity)
 {
     return headerText(object, "data_type", buffer, capacity);

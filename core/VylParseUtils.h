@@ -37,6 +37,9 @@ enum FontStyle : uint32_t {
 // "vyl_info" that is not an object; else 0. A second call adds a second member.
 int32_t setDataType(cJSON* object, const char* tag);
 int32_t setVersion(cJSON* object, const char* text);
+// A new document object, carrying the header with both texts when `header`;
+// null when memory is exhausted.
+cJSON* newDocument(const char* dataType, const char* version, bool header = true);
 // Copies the header's text into a buffer of `capacity` bytes. -1 for a null
 // object or buffer or no capacity; 0 without a header (buffer untouched);
 // -2 when the member is missing or no string; -4 when the text does not fit

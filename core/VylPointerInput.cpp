@@ -1,7 +1,5 @@
 #include "core/VylPointerInput.h"
 
-#include <new>
-
 namespace {
 
 int32_t cursorHideCount = 0;
@@ -14,37 +12,15 @@ VylPointerInput::VylPointerInput()
     init(1);
 }
 
-VylPointerInput::~VylPointerInput()
-{
-    clear();
-}
-
 void VylPointerInput::init(uint8_t count)
 {
     clear();
-    if (count == 0) {
-        count = 1;
-    }
-    records_ = new (std::nothrow) VylPointerRecord*[count]();
-    if (!records_) {
-        return;
-    }
-    count_ = count;
-    for (uint8_t i = 0; i < count; ++i) {
-        records_[i] = new (std::nothrow) VylPointerRecord();
-    }
+    records_.make(count);
 }
 
 void VylPointerInput::clear()
 {
-    if (records_) {
-        for (uint8_t i = 0; i < count_; ++i) {
-            delete records_[i];
-        }
-        delete[] records_;
-        records_ = nullptr;
-    }
-    count_ = 0;
+    records_.clear();
     position_ = VylPoint2I();
 }
 
@@ -89,35 +65,10 @@ int32_t VylPointerInput::pointerDragged(uint8_t button, const VylPoint2I& positi
     return 0;
 }
 
-VylPointerRecord* VylPointerInput::pointer(uint8_t button) const
-{
-    return button < count_ ? records_[button] : nullptr;
-}
-
 bool VylPointerInput::isPressed(uint8_t button) const
 {
     VylPointerRecord* record = pointer(button);
     return record && record->isPressed();
-}
-
-uint32_t VylPointerInput::pressedCount() const
-{
-    uint32_t pressed = 0;
-    for (uint8_t i = 0; i < count_; ++i) {
-        if (records_[i] && records_[i]->isPressed()) {
-            ++pressed;
-        }
-    }
-    return pressed;
-}
-
-void VylPointerInput::clearPressed()
-{
-    for (uint8_t i = 0; i < count_; ++i) {
-        if (records_[i]) {
-            records_[i]->clearPressed();
-        }
-    }
 }
 
 void VylPointerInput::hideCursor()

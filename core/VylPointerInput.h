@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/VylPointerRecord.h"
+#include "core/VylPointerRecords.h"
 #include "math/VylPoint2I.h"
 
 // The application's pointer state: the last pointer position of any event and
@@ -18,14 +19,13 @@ public:
     VylPointerInput();
     VylPointerInput(const VylPointerInput&) = delete;
     VylPointerInput& operator=(const VylPointerInput&) = delete;
-    ~VylPointerInput();
 
     // Position (0, 0) and n records (0 gives 1); earlier records are freed.
     void init(uint8_t count);
     // Frees every record; count 0, position (0, 0).
     void clear();
 
-    uint8_t count() const { return count_; }
+    uint8_t count() const { return records_.count(); }
     const VylPoint2I& position() const { return position_; }
     int32_t positionX() const { return position_.x(); }
     int32_t positionY() const { return position_.y(); }
@@ -37,10 +37,10 @@ public:
     int32_t pointerUp(uint8_t button, const VylPoint2I& position);
     int32_t pointerDragged(uint8_t button, const VylPoint2I& position);
 
-    VylPointerRecord* pointer(uint8_t button) const;
+    VylPointerRecord* pointer(uint8_t button) const { return records_.at(button); }
     bool isPressed(uint8_t button) const;
-    uint32_t pressedCount() const;
-    void clearPressed();
+    uint32_t pressedCount() const { return records_.pressedCount(); }
+    void clearPressed() { records_.clearPressed(); }
 
     // The first hide hides the pointer; the show that balances the last
     // hide shows it. The count never goes below 0.
@@ -53,7 +53,6 @@ public:
     static void setCursorHook(CursorHook hook);
 
 private:
-    uint8_t count_ = 0;
     VylPoint2I position_;
-    VylPointerRecord** records_ = nullptr;
+    VylPointerRecords<VylPointerRecord> records_;
 };

@@ -19,19 +19,29 @@ void VylPointerRecord::press(const VylPoint2I& position)
 
 void VylPointerRecord::release()
 {
+    releaseAt(VylPoint2I());
+}
+
+void VylPointerRecord::releaseAt(const VylPoint2I& position)
+{
     wasPressed_ = pressed_;
     pressed_ = 0;
     delta_ = VylPoint2I();
-    position_ = VylPoint2I();
+    position_ = position;
     totalDelta_ = VylPoint2I();
     pressPosition_ = VylPoint2I();
 }
 
 void VylPointerRecord::move(const VylPoint2I& position)
 {
+    moveFrom(position_, position);
+}
+
+void VylPointerRecord::moveFrom(const VylPoint2I& from, const VylPoint2I& position)
+{
     wasPressed_ = pressed_;
     delta_ = position;
-    delta_.subtract(position_);
+    delta_.subtract(from);
     position_ = position;
     totalDelta_ = position;
     totalDelta_.subtract(pressPosition_);

@@ -30,6 +30,12 @@ public:
     // Both flags 0.
     void clearPressed();
 
+protected:
+    // The released state, with the pointer at the position.
+    void releaseAt(const VylPoint2I& position);
+    // Moves to the position, measuring this movement from `from`.
+    void moveFrom(const VylPoint2I& from, const VylPoint2I& position);
+
 private:
     VylPoint2I delta_;
     VylPoint2I position_;

@@ -81,48 +81,46 @@ void VylColor4F::setPacked(uint32_t packed)
         static_cast<uint8_t>(packed));
 }
 
-void VylColor4F::lerp(const VylColor4F* from, const VylColor4F* to, float t)
+void VylColor4F::lerpFirst(int n, const VylColor4F* from, const VylColor4F* to, float t)
 {
     if (t <= 0.0f) {
         assign(from);
     } else if (t >= 1.0f) {
         assign(to);
     } else if (from && to) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < n; ++i) {
             c_[i] = std::fma(to->c_[i] - from->c_[i], t, from->c_[i]);
         }
     }
 }
 
+void VylColor4F::lerp(const VylColor4F* from, const VylColor4F* to, float t)
+{
+    lerpFirst(4, from, to, t);
+}
+
 void VylColor4F::lerpRGB(const VylColor4F* from, const VylColor4F* to, float t)
 {
-    if (t <= 0.0f) {
-        assign(from);
-    } else if (t >= 1.0f) {
-        assign(to);
-    } else if (from && to) {
-        for (int i = 0; i < 3; ++i) {
-            c_[i] = std::fma(to->c_[i] - from->c_[i], t, from->c_[i]);
+    lerpFirst(3, from, to, t);
+}
+
+void VylColor4F::addFirst(int n, const VylColor4F* other)
+{
+    if (other) {
+        for (int i = 0; i < n; ++i) {
+            c_[i] = std::min(c_[i] + other->c_[i], 1.0f);
         }
     }
 }
 
 void VylColor4F::add(const VylColor4F* other)
 {
-    if (other) {
-        for (int i = 0; i < 4; ++i) {
-            c_[i] = std::min(c_[i] + other->c_[i], 1.0f);
-        }
-    }
+    addFirst(4, other);
 }
 
 void VylColor4F::addRGB(const VylColor4F* other)
 {
-    if (other) {
-        for (int i = 0; i < 3; ++i) {
-            c_[i] = std::min(c_[i] + other->c_[i], 1.0f);
-        }
-    }
+    addFirst(3, other);
 }
 
 void VylColor4F::brighten(float v)

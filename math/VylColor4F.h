@@ -88,4 +88,9 @@ public:
     static void setArray(float* out, float r, float g, float b);
     static void toArray(float* out, const VylColor4F* color);
     static void toArray(float* out, const VylColor3F* color);
+
+private:
+    // lerp and add over the first n components.
+    void lerpFirst(int n, const VylColor4F* from, const VylColor4F* to, float t);
+    void addFirst(int n, const VylColor4F* other);
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "math/VylColor1F.h"
+#include "math/VylColorSlots.h"
 
 // A grey colour (the base, index 255) plus owned per-index greys 0..254 in an
 // array grown on demand to exactly index + 1 slots. A slot may be empty.
@@ -15,12 +16,12 @@ public:
     explicit VylColorMulti1F(const VylColor1F* source);
     VylColorMulti1F(const VylColorMulti1F&) = delete;
     VylColorMulti1F& operator=(const VylColorMulti1F&) = delete;
-    ~VylColorMulti1F() override;
+    ~VylColorMulti1F() override = default;
 
     VylColor1F* colorAt(uint8_t index) const override;
     // Empties a slot; 255 (the base) is never reset.
     void resetColor(uint8_t index) override;
-    int32_t colorCount() const override { return count_; }
+    int32_t colorCount() const override { return slots_.count(); }
     int8_t isByteColor() const override { return 0; }
     int8_t isMulti() const override { return 1; }
 
@@ -44,10 +45,7 @@ public:
     void clear();
 
 private:
-    bool reach(uint8_t index);
     bool owns(const VylColor1F* color) const;
-    void copyFrom(const VylColor1F* other);
 
-    VylColor1F** colors_ = nullptr;
-    uint8_t count_ = 0;
+    VylColorSlots<VylColor1F> slots_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "math/VylColor4F.h"
+#include "math/VylColorSlots.h"
 
 // An RGBA colour (the base, index 255) plus owned per-index colours 0..254 in
 // an array grown on demand to exactly index + 1 slots. A slot may be empty.
@@ -15,7 +16,7 @@ public:
     explicit VylColorMulti4F(const VylColor4F* source);
     VylColorMulti4F(const VylColorMulti4F&) = delete;
     VylColorMulti4F& operator=(const VylColorMulti4F&) = delete;
-    ~VylColorMulti4F() override;
+    ~VylColorMulti4F() override = default;
 
     using VylColor4F::assign;
     // Copies the base and as many slots as this colour has; the count stays.
@@ -30,7 +31,7 @@ public:
     VylColor4F* colorAt(uint8_t index) const override;
     // Empties a slot; 255 (the base) is never reset.
     void resetColor(uint8_t index) override;
-    int32_t colorCount() const override { return count_; }
+    int32_t colorCount() const override { return slots_.count(); }
     int8_t isByteColor() const override { return 0; }
     int8_t isMulti() const override { return 1; }
     using VylColor4F::setAlpha;
@@ -53,12 +54,8 @@ public:
     void setAlphaAll(float alpha);
 
 private:
-    // Grows the array so the index is valid; false when memory is exhausted.
-    bool reach(uint8_t index);
     // True when the colour is one of the slots or inside one of them.
     bool owns(const VylColor4F* color) const;
-    void copyFrom(const VylColor4F* other);
 
-    VylColor4F** colors_ = nullptr;
-    uint8_t count_ = 0;
+    VylColorSlots<VylColor4F> slots_;
 };

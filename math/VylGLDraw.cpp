@@ -66,6 +66,16 @@ void rectVertices(GLfloat out[12], float x, float y, float z, float width, float
     }
 }
 
+// The four corners of a rectangle, each with its corner of the texture.
+void drawTexturedCorners(GLint components, GLenum type, const void* vertices)
+{
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, 0, kRectTexCoords);
+    glVertexPointer(components, type, 0, vertices);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
 void drawLine(const VylPoint3F& start, const VylPoint3F& end)
 {
     static const GLfloat colours[8] = {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f};
@@ -90,22 +100,14 @@ void drawTexturedRectI(int16_t x, int16_t y, int16_t width, int16_t height)
         static_cast<GLshort>(x + width), static_cast<GLshort>(y + height),
         x, static_cast<GLshort>(y + height),
     };
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0, kRectTexCoords);
-    glVertexPointer(2, GL_SHORT, 0, vertices);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    drawTexturedCorners(2, GL_SHORT, vertices);
 }
 
 void drawTexturedRect(float x, float y, float z, float width, float height)
 {
     GLfloat vertices[12];
     rectVertices(vertices, x, y, z, width, height);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 0, kRectTexCoords);
-    glVertexPointer(3, GL_FLOAT, 0, vertices);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    drawTexturedCorners(3, GL_FLOAT, vertices);
 }
 
 void drawRect(float x, float y, float z, float width, float height)

@@ -11,34 +11,6 @@ VylPoint1FTrans::VylPoint1FTrans(uint16_t loopLimit, uint8_t flags, float from, 
 {
 }
 
-int8_t VylPoint1FTrans::followed(int8_t step)
-{
-    if (step > 0) {
-        updateValue();
-    }
-    return step;
-}
-
-int8_t VylPoint1FTrans::advance(float distance)
-{
-    return followed(progress_.advance(distance));
-}
-
-int8_t VylPoint1FTrans::advanceByFraction(float fraction)
-{
-    return followed(progress_.advanceByFraction(fraction));
-}
-
-int8_t VylPoint1FTrans::setPosition(float position)
-{
-    return followed(progress_.setPosition(position));
-}
-
-int8_t VylPoint1FTrans::setFraction(float fraction)
-{
-    return followed(progress_.setFraction(fraction));
-}
-
 void VylPoint1FTrans::rewind()
 {
     progress_.rewind();

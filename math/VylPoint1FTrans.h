@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "math/VylTransMotion.h"
 #include "math/VylTransProgress.h"
 
 // Moves one float from a start to an end along a progress whose length is
 // the distance between them. The value is the first member: a pointer to the
 // transition is a pointer to the current float.
-class VylPoint1FTrans {
+class VylPoint1FTrans : public VylTransMotion<VylPoint1FTrans> {
 public:
     VylPoint1FTrans();
     VylPoint1FTrans(uint16_t loopLimit, uint8_t flags, float from, float to);
@@ -18,14 +19,6 @@ public:
     float from() const { return from_; }
     float to() const { return to_; }
     float delta() const { return to_ - from_; }
-    VylProgress* progress() const { return progress_.get(); }
-    float length() const { return progress_.length(); }
-
-    // Each answers the progress's step code; the value follows when it moved.
-    int8_t advance(float distance);
-    int8_t advanceByFraction(float fraction);
-    int8_t setPosition(float position);
-    int8_t setFraction(float fraction);
     void rewind();
     void toEnd();
     void finish();
@@ -38,7 +31,7 @@ public:
     void updateValue();
 
 private:
-    int8_t followed(int8_t step);
+    friend class VylTransMotion<VylPoint1FTrans>;
 
     float value_;
     float from_;

@@ -3,22 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "math/VylMathUtils.h"
+
 namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943;
-constexpr float kPi = 3.14159265358979323846f;
 constexpr float kSlerpLinearAbove = 0.9999f;
-
-float clampedAcos(float v)
-{
-    if (v <= -1.0f) {
-        return kPi;
-    }
-    if (v >= 1.0f) {
-        return 0.0f;
-    }
-    return std::acos(v);
-}
 
 }  // namespace
 
@@ -94,7 +84,7 @@ void VylQuaternion4F::axis(VylPoint3F* out) const
 
 float VylQuaternion4F::angle() const
 {
-    return 2.0f * clampedAcos(w_);
+    return 2.0f * VylMathUtils::safeAcos(w_);
 }
 
 void VylQuaternion4F::setProduct(const VylQuaternion4F& a, const VylQuaternion4F& b)

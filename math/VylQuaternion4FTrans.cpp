@@ -13,34 +13,6 @@ VylQuaternion4FTrans::VylQuaternion4FTrans(const VylPoint3F* axis, uint16_t loop
     value_.setAxisAngle(&axis_, from_);
 }
 
-int8_t VylQuaternion4FTrans::followed(int8_t step)
-{
-    if (step > 0) {
-        updateValue();
-    }
-    return step;
-}
-
-int8_t VylQuaternion4FTrans::advance(float distance)
-{
-    return followed(progress_.advance(distance));
-}
-
-int8_t VylQuaternion4FTrans::advanceByFraction(float fraction)
-{
-    return followed(progress_.advanceByFraction(fraction));
-}
-
-int8_t VylQuaternion4FTrans::setPosition(float position)
-{
-    return followed(progress_.setPosition(position));
-}
-
-int8_t VylQuaternion4FTrans::setFraction(float fraction)
-{
-    return followed(progress_.setFraction(fraction));
-}
-
 void VylQuaternion4FTrans::rewind()
 {
     progress_.rewind();

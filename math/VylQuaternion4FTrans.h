@@ -4,13 +4,14 @@
 
 #include "math/VylPoint3F.h"
 #include "math/VylQuaternion4F.h"
+#include "math/VylTransMotion.h"
 #include "math/VylTransProgress.h"
 
 // Turns about one fixed axis from an angle to another (radians) along a
 // progress whose length is the angle between them, keeping the quaternion of
 // the current angle. The quaternion is the first member: a pointer to the
 // transition is a pointer to it.
-class VylQuaternion4FTrans {
+class VylQuaternion4FTrans : public VylTransMotion<VylQuaternion4FTrans> {
 public:
     // Axis (0, 0, 0), both angles 0: the value is the identity.
     VylQuaternion4FTrans();
@@ -23,14 +24,6 @@ public:
     float from() const { return from_; }
     float to() const { return to_; }
     const VylPoint3F* axis() const { return &axis_; }
-    VylProgress* progress() const { return progress_.get(); }
-    float length() const { return progress_.length(); }
-
-    // Each answers the progress's step code; the value follows when it moved.
-    int8_t advance(float distance);
-    int8_t advanceByFraction(float fraction);
-    int8_t setPosition(float position);
-    int8_t setFraction(float fraction);
     void rewind();
     void toEnd();
     void finish();
@@ -42,7 +35,7 @@ public:
     void updateValue();
 
 private:
-    int8_t followed(int8_t step);
+    friend class VylTransMotion<VylQuaternion4FTrans>;
 
     VylQuaternion4F value_;
     float from_;

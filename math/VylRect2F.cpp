@@ -5,6 +5,7 @@
 #include <new>
 
 #include "math/VylMargins4F.h"
+#include "math/VylRectCombine.h"
 
 VylRect2F::VylRect2F(const VylRect2F* other)
 {
@@ -115,13 +116,8 @@ int8_t VylRect2F::intersects(const VylRect2F* other) const
 
 int8_t VylRect2F::setUnion(const VylRect2F* a, const VylRect2F* b)
 {
-    if (!a && !b) {
-        setZero();
-        return -1;
-    }
-    if (!a || !b) {
-        assign(a ? a : b);
-        return 1;
+    if (const int8_t taken = VylRectCombine::takeNullSides(*this, a, b)) {
+        return taken;
     }
     const float left = std::min(a->x(), b->x());
     const float top = std::min(a->y(), b->y());
@@ -133,13 +129,8 @@ int8_t VylRect2F::setUnion(const VylRect2F* a, const VylRect2F* b)
 
 int8_t VylRect2F::setIntersection(const VylRect2F* a, const VylRect2F* b)
 {
-    if (!a && !b) {
-        setZero();
-        return -1;
-    }
-    if (!a || !b) {
-        assign(a ? a : b);
-        return 1;
+    if (const int8_t taken = VylRectCombine::takeNullSides(*this, a, b)) {
+        return taken;
     }
     if (!a->intersects(b)) {
         setZero();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "math/VylRectCombine.h"
+
 void VylRect2I::set(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     origin_.set(x, y);
@@ -39,13 +41,8 @@ int8_t VylRect2I::intersects(const VylRect2I* other) const
 
 int8_t VylRect2I::setUnion(const VylRect2I* a, const VylRect2I* b)
 {
-    if (!a && !b) {
-        setZero();
-        return -1;
-    }
-    if (!a || !b) {
-        *this = a ? *a : *b;
-        return 1;
+    if (const int8_t taken = VylRectCombine::takeNullSides(*this, a, b)) {
+        return taken;
     }
     setEdges(std::min(a->x(), b->x()), std::min(a->y(), b->y()), std::max(a->right(), b->right()),
         std::max(a->bottom(), b->bottom()));
@@ -54,13 +51,8 @@ int8_t VylRect2I::setUnion(const VylRect2I* a, const VylRect2I* b)
 
 int8_t VylRect2I::setIntersection(const VylRect2I* a, const VylRect2I* b)
 {
-    if (!a && !b) {
-        setZero();
-        return -1;
-    }
-    if (!a || !b) {
-        *this = a ? *a : *b;
-        return 1;
+    if (const int8_t taken = VylRectCombine::takeNullSides(*this, a, b)) {
+        return taken;
     }
     if (!a->intersects(b)) {
         setZero();

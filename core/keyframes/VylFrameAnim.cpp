@@ -309,13 +309,9 @@ void VylFrameAnim::clear()
 
 cJSON* VylFrameAnim::toJSON(bool header) const
 {
-    cJSON* document = cJSON_CreateObject();
+    cJSON* document = VylParseUtils::newDocument(kDataType, kVersion, header);
     if (!document) {
         return nullptr;
-    }
-    if (header) {
-        VylParseUtils::setDataType(document, kDataType);
-        VylParseUtils::setVersion(document, kVersion);
     }
     if (name_ && name_[0] != '\0') {
         cJSON_AddStringToObject(document, "name", name_);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "core/VylHeld.h"
 #include "math/paths/VylBezier.h"
 
 namespace {
@@ -64,15 +65,7 @@ void VylFrameAnimUpdater::applyKey(uint32_t) {}
 
 int32_t VylFrameAnimUpdater::setController(VylFrameAnimController* controller)
 {
-    if (controller == controller_) {
-        return 1;
-    }
-    if (controller) {
-        controller->retain();
-    }
-    VylObject::releaseObject(controller_);
-    controller_ = controller;
-    return 0;
+    return VylHeld::replace(controller_, controller) ? 0 : 1;
 }
 
 int32_t VylFrameAnimUpdater::createController()

@@ -272,13 +272,9 @@ int32_t VylTimeLine::buildFromFrameAnim(const VylFrameAnim* animation, VylObject
 
 cJSON* VylTimeLine::toJSON(bool header) const
 {
-    cJSON* document = cJSON_CreateObject();
+    cJSON* document = VylParseUtils::newDocument(kDataType, kVersion, header);
     if (!document) {
         return nullptr;
-    }
-    if (header) {
-        VylParseUtils::setDataType(document, kDataType);
-        VylParseUtils::setVersion(document, kVersion);
     }
     bool deltas = flags_ & DeltaTimes;
     if (deltas) {

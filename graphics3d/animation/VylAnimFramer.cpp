@@ -200,12 +200,10 @@ cJSON* VylAnimFramer::beginWriting(const char* dataType, const char* version, co
                                    cJSON** frames) const
 {
     *frames = nullptr;
-    cJSON* document = cJSON_CreateObject();
+    cJSON* document = VylParseUtils::newDocument(dataType, version);
     if (!document) {
         return nullptr;
     }
-    VylParseUtils::setDataType(document, dataType);
-    VylParseUtils::setVersion(document, version);
     if (count_ > 0) {
         *frames = cJSON_AddArrayToObject(document, member);
     }

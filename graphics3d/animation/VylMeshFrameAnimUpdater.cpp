@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "graphics3d/animation/VylMeshAnimFramer.h"
 #include "graphics3d/meshes/VylMesh.h"
@@ -36,15 +37,7 @@ void VylMeshFrameAnimUpdater::releaseMesh()
 
 int32_t VylMeshFrameAnimUpdater::setFramer(VylMeshAnimFramer* list)
 {
-    if (list == framer_) {
-        return 1;
-    }
-    if (list) {
-        list->retain();
-    }
-    VylObject::releaseObject(framer_);
-    framer_ = list;
-    return 0;
+    return VylHeld::replace(framer_, list) ? 0 : 1;
 }
 
 int32_t VylMeshFrameAnimUpdater::createFramer()
@@ -72,13 +65,5 @@ void VylMeshFrameAnimUpdater::selectFrame(uint32_t frameId)
 
 void VylMeshFrameAnimUpdater::replaceMesh(VylMesh* mesh)
 {
-    if (mesh == mesh_) {
-        return;
-    }
-    if (mesh) {
-        mesh->retain();
-    }
-    VylMesh* old = mesh_;
-    mesh_ = mesh;
-    VylObject::releaseObject(old);
+    VylHeld::replace(mesh_, mesh);
 }

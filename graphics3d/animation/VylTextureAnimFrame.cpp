@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/VylFileUtils.h"
+#include "core/VylHeld.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylValueArith.h"
 
@@ -77,15 +78,9 @@ VylTextureAnimFrame::~VylTextureAnimFrame()
 
 void VylTextureAnimFrame::setTexture(VylTexture* texture)
 {
-    if (texture == texture_) {
+    if (!VylHeld::replace(texture_, texture)) {
         return;
     }
-    if (texture) {
-        texture->retain();
-    }
-    VylTexture* old = texture_;
-    texture_ = texture;
-    VylObject::releaseObject(old);
     cornersChanged();
 }
 

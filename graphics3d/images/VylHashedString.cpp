@@ -1,5 +1,7 @@
 #include "graphics3d/images/VylHashedString.h"
 
+#include <new>
+
 #include "core/VylUtils.h"
 
 void VylHashedString::assign(const std::string& text)
@@ -32,4 +34,16 @@ uint32_t VylHashedString::hash() const
         hash_ = VylUtils::hashString(text_);
     }
     return hash_;
+}
+
+void VylHashedString::setOptional(VylHashedString** name, const char* text)
+{
+    if (!text || !text[0]) {
+        delete *name;
+        *name = nullptr;
+    } else if (*name) {
+        (*name)->assign(text);
+    } else {
+        *name = new (std::nothrow) VylHashedString(text);
+    }
 }

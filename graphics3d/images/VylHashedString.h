@@ -27,6 +27,10 @@ public:
     // VylUtils::hashString of the text, computed on first use.
     uint32_t hash() const;
 
+    // An optional owned name: null or empty text deletes it, other text
+    // changes it or makes it (left null without memory).
+    static void setOptional(VylHashedString** name, const char* text);
+
 private:
     std::string text_;
     mutable uint32_t hash_ = 0;

@@ -31,14 +31,7 @@ void replace(VylPoint3F** own, VylPoint3F* points)
 
 void VylMeshShape::setName(const char* text)
 {
-    if (!text || !text[0]) {
-        delete name_;
-        name_ = nullptr;
-    } else if (name_) {
-        name_->assign(text);
-    } else {
-        name_ = new (std::nothrow) VylHashedString(text);
-    }
+    VylHashedString::setOptional(&name_, text);
 }
 
 uint32_t VylMeshShape::nameHash() const

@@ -86,12 +86,10 @@ cJSON* textureLayerJSON(const VylMeshTextureLayer* layer)
 
 cJSON* VylMesh::toJSON() const
 {
-    cJSON* document = cJSON_CreateObject();
+    cJSON* document = VylParseUtils::newDocument("VYLMSH", "2.0");
     if (!document) {
         return nullptr;
     }
-    VylParseUtils::setDataType(document, "VYLMSH");
-    VylParseUtils::setVersion(document, "2.0");
     addName(document, name());
     if (diffuseColor_) {
         cJSON* color = cJSON_CreateArray();

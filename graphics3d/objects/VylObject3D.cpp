@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylPropertyDictionary.h"
 #include "core/VylTypeId.h"
 #include "graphics3d/images/VylHashedString.h"
@@ -56,14 +57,7 @@ int32_t VylObject3D::compareOrderToRange(int16_t low, int16_t high) const
 
 void VylObject3D::setName(const char* text)
 {
-    if (!text || !text[0]) {
-        delete name_;
-        name_ = nullptr;
-    } else if (name_) {
-        name_->assign(text);
-    } else {
-        name_ = new (std::nothrow) VylHashedString(text);
-    }
+    VylHashedString::setOptional(&name_, text);
 }
 
 const char* VylObject3D::name() const
@@ -131,15 +125,9 @@ void VylObject3D::releaseVertexColors()
 
 int32_t VylObject3D::setMesh(VylMesh* mesh)
 {
-    if (mesh == mesh_) {
+    if (!VylHeld::replace(mesh_, mesh)) {
         return 1;
     }
-    if (mesh) {
-        mesh->retain();
-    }
-    VylMesh* old = mesh_;
-    mesh_ = mesh;
-    VylObject::releaseObject(old);
     markColorsDirty();
     return 0;
 }

@@ -348,13 +348,9 @@ int32_t VylParticlesPool::fromJSON(const cJSON* json, const char* path)
 
 cJSON* VylParticlesPool::toJSON(bool withHeader) const
 {
-    cJSON* json = cJSON_CreateObject();
+    cJSON* json = VylParseUtils::newDocument("VYLPAR", "2.0", withHeader);
     if (!json) {
         return nullptr;
-    }
-    if (withHeader) {
-        VylParseUtils::setDataType(json, "VYLPAR");
-        VylParseUtils::setVersion(json, "2.0");
     }
     cJSON_AddNumberToObject(json, "max_num_particles", maxParticles_);
     cJSON_AddNumberToObject(json, "num_create_particles", createMultiplier_);

@@ -190,12 +190,10 @@ void addList(cJSON* document, const char* key, const List& list, uint32_t count,
 
 cJSON* VylScene3D::toJSON() const
 {
-    cJSON* document = cJSON_CreateObject();
+    cJSON* document = VylParseUtils::newDocument(kDataType, kVersion);
     if (!document) {
         return nullptr;
     }
-    VylParseUtils::setDataType(document, kDataType);
-    VylParseUtils::setVersion(document, kVersion);
     if (name() && name()[0]) {
         cJSON_AddStringToObject(document, "name", name());
     }

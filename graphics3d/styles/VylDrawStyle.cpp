@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylColor3F.h"
@@ -194,14 +195,7 @@ void VylDrawStyle::setColors(const VylColor4F* colors)
 
 void VylDrawStyle::setTexture(VylTexture* texture)
 {
-    if (texture == texture_) {
-        return;
-    }
-    if (texture) {
-        texture->retain();
-    }
-    VylObject::releaseObject(texture_);
-    texture_ = texture;
+    VylHeld::replace(texture_, texture);
 }
 
 void VylDrawStyle::ensureStateStyles()

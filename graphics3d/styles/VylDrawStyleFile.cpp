@@ -158,13 +158,9 @@ void VylDrawStyle::writeStyleKeys(cJSON* object) const
 
 cJSON* VylDrawStyle::toJSON(bool withHeader) const
 {
-    cJSON* object = cJSON_CreateObject();
+    cJSON* object = VylParseUtils::newDocument("VYLDST", "1.0", withHeader);
     if (!object) {
         return nullptr;
-    }
-    if (withHeader) {
-        VylParseUtils::setDataType(object, "VYLDST");
-        VylParseUtils::setVersion(object, "1.0");
     }
     writeStyleKeys(object);
     return object;

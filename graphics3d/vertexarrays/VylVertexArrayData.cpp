@@ -442,13 +442,9 @@ int32_t VylVertexArrayData::bounds(VylPoint2F* min, VylPoint2F* max) const
 
 cJSON* VylVertexArrayData::toJSON(bool withHeader) const
 {
-    cJSON* json = cJSON_CreateObject();
+    cJSON* json = VylParseUtils::newDocument("VYLVAD", "1.0", withHeader);
     if (!json) {
         return nullptr;
-    }
-    if (withHeader) {
-        VylParseUtils::setDataType(json, "VYLVAD");
-        VylParseUtils::setVersion(json, "1.0");
     }
     if (indices_ && indexCount_ > 0) {
         cJSON* indices = cJSON_AddObjectToObject(json, "indices");

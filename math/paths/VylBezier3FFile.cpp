@@ -19,34 +19,16 @@ bool addPoint(cJSON* object, const char* key, const VylPoint3F& point)
 
 cJSON* VylBezier3F::toJSON() const
 {
-    cJSON* points = nullptr;
-    cJSON* document = VylPathFile::newDocument(kPathType, 3, name(), &points);
-    bool ok = document != nullptr;
-    for (uint32_t i = 0; i < count_ && ok; ++i) {
-        cJSON* point = cJSON_CreateObject();
-        ok = point && cJSON_AddItemToArray(points, point) && addPoint(point, "point_coords", nodes_[i].point) &&
-             addPoint(point, "control_1_coords", nodes_[i].control1) &&
-             addPoint(point, "control_2_coords", nodes_[i].control2);
-    }
-    if (!ok) {
-        cJSON_Delete(document);
-        return nullptr;
-    }
-    return document;
+    return VylPathFile::writeDocument(kPathType, 3, name(), count_, [this](cJSON* point, uint32_t i) {
+        return addPoint(point, "point_coords", nodes_[i].point) &&
+               addPoint(point, "control_1_coords", nodes_[i].control1) &&
+               addPoint(point, "control_2_coords", nodes_[i].control2);
+    });
 }
 
 int32_t VylBezier3F::saveFile(const char* path, bool formatted) const
 {
-    if (!path) {
-        return -1;
-    }
-    cJSON* document = toJSON();
-    if (!document) {
-        return -2;
-    }
-    const int32_t result = VylDataFile::writeDocument(path, document, formatted, {-2, -3});
-    cJSON_Delete(document);
-    return result;
+    return VylDataFile::saveFile(path, formatted, [this] { return toJSON(); }, -2, {-2, -3});
 }
 
 int32_t VylBezier3F::fromJSON(const cJSON* document)

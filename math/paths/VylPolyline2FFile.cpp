@@ -20,18 +20,8 @@ bool addCoords(cJSON* object, const VylPoint2F& point)
 
 cJSON* VylPolyline2F::toJSON() const
 {
-    cJSON* points = nullptr;
-    cJSON* document = VylPathFile::newDocument(kPathType, 2, name(), &points);
-    bool ok = document != nullptr;
-    for (uint32_t i = 0; i < count_ && ok; ++i) {
-        cJSON* point = cJSON_CreateObject();
-        ok = point && cJSON_AddItemToArray(points, point) && addCoords(point, points_[i]);
-    }
-    if (!ok) {
-        cJSON_Delete(document);
-        return nullptr;
-    }
-    return document;
+    return VylPathFile::writeDocument(kPathType, 2, name(), count_,
+                                      [this](cJSON* point, uint32_t i) { return addCoords(point, points_[i]); });
 }
 
 int32_t VylPolyline2F::saveFile(const char* path, bool formatted) const

@@ -14,14 +14,6 @@
 
 namespace {
 
-std::string printed(const cJSON* document)
-{
-    char* text = cJSON_PrintUnformatted(document);
-    std::string result = text ? text : "";
-    cJSON_free(text);
-    return result;
-}
-
 // One of the two document forms a style is written in and read from.
 struct Form {
     cJSON* (*write)(const VylDrawStyle& style);
@@ -44,7 +36,7 @@ std::string writtenAndRead(const VylDrawStyle& style, const Form& form, VylRef<S
     cJSON* written = form.write(style);
     FUZZ_REQUIRE(written);
     FUZZ_REQUIRE(form.read(*copy->get(), written) >= 0);
-    std::string text = printed(written);
+    std::string text = printedJSON(written);
     cJSON_Delete(written);
     return text;
 }
@@ -58,7 +50,7 @@ void stableAfterOneRound(const VylDrawStyle& style, const Form& form)
     VylRef<Style> twice(new Style());
     const std::string first = writtenAndRead(*once.get(), form, &twice);
     cJSON* second = form.write(*twice.get());
-    FUZZ_REQUIRE(second && printed(second) == first);
+    FUZZ_REQUIRE(second && printedJSON(second) == first);
     cJSON_Delete(second);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cjson/cJSON.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,23 @@
             abort();                                                                    \
         }                                                                               \
     } while (0)
+
+// The document as unformatted text, "" when it cannot be printed.
+inline std::string printedJSON(const cJSON* document)
+{
+    char* text = cJSON_PrintUnformatted(document);
+    std::string result = text ? text : "";
+    cJSON_free(text);
+    return result;
+}
+
+// The same for a document made for the printing alone: it is deleted.
+inline std::string printedAndDeleted(cJSON* document)
+{
+    std::string result = printedJSON(document);
+    cJSON_Delete(document);
+    return result;
+}
 
 // One private folder per fuzzing process, on a memory file system when
 // there is one (saves sync their files). Both host roots point at it, so the

@@ -24,11 +24,7 @@ std::string written(const VylMesh& mesh)
 {
     cJSON* document = mesh.toJSON();
     FUZZ_REQUIRE(document != nullptr);
-    char* text = cJSON_PrintUnformatted(document);
-    cJSON_Delete(document);
-    std::string result = text ? text : "";
-    cJSON_free(text);
-    return result;
+    return printedAndDeleted(document);
 }
 
 void requireFits(VylMesh& mesh)

@@ -20,11 +20,7 @@ std::string printed(const VylParticlesPool& pool)
 {
     cJSON* json = pool.toJSON(true);
     FUZZ_REQUIRE(json);
-    char* text = cJSON_PrintUnformatted(json);
-    std::string result = text ? text : "";
-    cJSON_free(text);
-    cJSON_Delete(json);
-    return result;
+    return printedAndDeleted(json);
 }
 
 int32_t livingRecords(const VylParticlesPool& pool)

@@ -14,11 +14,7 @@ std::string print(const VylPropertyDictionary* dictionary)
 {
     cJSON* object = VylPropertyDictionary::toJSON(dictionary);
     FUZZ_REQUIRE(object != nullptr);
-    char* text = cJSON_PrintUnformatted(object);
-    cJSON_Delete(object);
-    std::string result = text ? text : "";
-    cJSON_free(text);
-    return result;
+    return printedAndDeleted(object);
 }
 
 std::string reprint(const std::string& text)

@@ -39,14 +39,6 @@ bool foldersReady(FuzzFolder& folder)
     return folder.ok() && ready;
 }
 
-std::string printed(const cJSON* document)
-{
-    char* text = cJSON_PrintUnformatted(document);
-    std::string result = text ? text : "";
-    cJSON_free(text);
-    return result;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -72,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_REQUIRE(twice->load("PROGDIR:data/themes/again.vth") == VylUITheme::Ok);
         cJSON* written = once->toJSON(false);
         cJSON* again = twice->toJSON(false);
-        FUZZ_REQUIRE(written && again && printed(written) == printed(again));
+        FUZZ_REQUIRE(written && again && printedJSON(written) == printedJSON(again));
         cJSON_Delete(written);
         cJSON_Delete(again);
     }

@@ -15,11 +15,7 @@ std::string printed(const VylVertexArrayData& data)
 {
     cJSON* json = data.toJSON(true);
     FUZZ_REQUIRE(json);
-    char* text = cJSON_PrintUnformatted(json);
-    std::string result = text ? text : "";
-    cJSON_free(text);
-    cJSON_Delete(json);
-    return result;
+    return printedAndDeleted(json);
 }
 
 }  // namespace

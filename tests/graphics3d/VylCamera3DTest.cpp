@@ -16,18 +16,14 @@
 #include "math/VylPoint1FTrans.h"
 #include "math/VylPoint3FTrans.h"
 #include "support/GLContext.h"
+#include "support/MatrixExpect.h"
 
 namespace {
 
 constexpr int kScreenWidth = 160;
 constexpr int kScreenHeight = 90;
 
-void expectMatrixNear(const double* actual, const double* expected, double tolerance)
-{
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
-    }
-}
+using matrixexpect::expectMatrixNear;
 
 void expectPoint(const VylPoint3F* p, float x, float y, float z)
 {

@@ -12,15 +12,7 @@ namespace {
 // A pixel projection over the whole context, cleared to black, drawing white.
 void pixelSpace(const GLContext& ctx)
 {
-    glViewport(0, 0, ctx.width(), ctx.height());
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, ctx.width(), 0.0, ctx.height(), -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    usePixelView(ctx.width(), ctx.height());
 }
 
 bool lit(const GLContext& ctx, int x, int y)

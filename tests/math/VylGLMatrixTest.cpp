@@ -10,15 +10,11 @@
 #include "math/VylGLUtils.h"
 #include "math/VylPoint3F.h"
 #include "support/GLContext.h"
+#include "support/MatrixExpect.h"
 
 namespace {
 
-void expectMatrixNear(const double* actual, const double* expected, double tolerance = 1e-9)
-{
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
-    }
-}
+using matrixexpect::expectMatrixNear;
 
 void multiply(const double* a, const double* b, double* out)
 {

@@ -3,15 +3,11 @@
 #include <cmath>
 
 #include "math/VylMathUtilsRotation.h"
+#include "support/PointExpect.h"
 
 namespace {
 
-void expectPoint(const VylPoint3F& p, float x, float y, float z, float tol = 1e-5f)
-{
-    EXPECT_NEAR(p.x(), x, tol);
-    EXPECT_NEAR(p.y(), y, tol);
-    EXPECT_NEAR(p.z(), z, tol);
-}
+using pointexpect::expectPoint;
 
 TEST(VylMathUtilsRotation, RotationBetweenTurnsOneDirectionOntoTheOther)
 {

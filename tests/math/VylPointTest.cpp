@@ -15,23 +15,13 @@
 #include "math/VylPoint3I.h"
 #include "math/VylPoint3S.h"
 #include "math/VylPoint3US.h"
+#include "support/PointExpect.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
 
-void expectPoint(const VylPoint2F& p, float x, float y, float tol = 1e-5f)
-{
-    EXPECT_NEAR(p.x(), x, tol);
-    EXPECT_NEAR(p.y(), y, tol);
-}
-
-void expectPoint(const VylPoint3F& p, float x, float y, float z, float tol = 1e-5f)
-{
-    EXPECT_NEAR(p.x(), x, tol);
-    EXPECT_NEAR(p.y(), y, tol);
-    EXPECT_NEAR(p.z(), z, tol);
-}
+using pointexpect::expectPoint;
 
 TEST(VylPoint2F, NullPointersLeaveValuesAloneOrGiveZero)
 {

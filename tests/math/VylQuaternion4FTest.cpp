@@ -6,6 +6,7 @@
 
 #include "math/VylQuaternion4F.h"
 #include "support/GLContext.h"
+#include "support/PointExpect.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ void expectQuat(const VylQuaternion4F& q, float x, float y, float z, float w, fl
     EXPECT_NEAR(q.w(), w, tol);
 }
 
-void expectPoint(const VylPoint3F& p, float x, float y, float z, float tol = 1e-5f)
-{
-    EXPECT_NEAR(p.x(), x, tol);
-    EXPECT_NEAR(p.y(), y, tol);
-    EXPECT_NEAR(p.z(), z, tol);
-}
+using pointexpect::expectPoint;
 
 TEST(VylQuaternion4F, DefaultIsZeroNotIdentity)
 {

@@ -6,6 +6,7 @@
 #include "core/VylMessageIds.h"
 #include "core/VylObjectUpdateManager.h"
 #include "math/VylQuaternion4FUpdater.h"
+#include "support/CurrentActivity.h"
 
 namespace {
 
@@ -34,19 +35,12 @@ public:
 
 class QuaternionUpdater : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        activity = new VylActivity();
-        activity->makeCurrent();
-        VylObject::releaseObject(activity);
-        manager = activity->updateManager(true);
-    }
-    void TearDown() override { VylActivity::setCurrent(nullptr); }
-
-    VylActivity* activity = nullptr;
-    VylObjectUpdateManager* manager = nullptr;
     VylRef<Spinner> spinner{new Spinner()};
     const VylPoint3F z{0.0f, 0.0f, 1.0f};
+    // Made after the objects the updaters aim at and gone before them.
+    CurrentActivity current;
+    VylActivity* activity = current.activity();
+    VylObjectUpdateManager* manager = current.manager();
 };
 
 TEST_F(QuaternionUpdater, TurnsAtTheSpeedThatFitsTheDuration)

@@ -3,6 +3,7 @@
 #include "math/VylMathUtilsSpheres.h"
 #include "math/VylSegment3F.h"
 #include "math/VylSphereF.h"
+#include "support/PointExpect.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ TEST(VylSphereF, LineAndSegmentTests)
     EXPECT_FALSE(sphere.intersectsSegment(nullptr));
 }
 
-void expectPoint(const VylPoint3F& p, float x, float y, float z)
-{
-    EXPECT_NEAR(p.x(), x, 1e-5f);
-    EXPECT_NEAR(p.y(), y, 1e-5f);
-    EXPECT_NEAR(p.z(), z, 1e-5f);
-}
+using pointexpect::expectPoint;
 
 TEST(VylMathUtils, LineSphereIntersections)
 {

@@ -11,6 +11,7 @@
 #include "math/VylQuaternion4FTrans.h"
 #include "math/VylSize2FTrans.h"
 #include "math/VylSize3FTrans.h"
+#include "support/PointExpect.h"
 
 namespace {
 
@@ -23,12 +24,7 @@ static_assert(std::is_standard_layout_v<VylPoint1FTrans>);
 static_assert(std::is_standard_layout_v<VylPoint3FRotTrans>);
 static_assert(std::is_standard_layout_v<VylQuaternion4FTrans>);
 
-void expectPoint(const VylPoint3F& p, float x, float y, float z, float tol = 1e-5f)
-{
-    EXPECT_NEAR(p.x(), x, tol);
-    EXPECT_NEAR(p.y(), y, tol);
-    EXPECT_NEAR(p.z(), z, tol);
-}
+using pointexpect::expectPoint;
 
 class Point2FTrans : public ::testing::Test {
 protected:

@@ -27,6 +27,11 @@ private:
     int height_;
 };
 
+// Draws in pixels of a width x height view at the origin: viewport, an
+// orthographic projection, origin bottom left, identity model view, cleared
+// to opaque black, drawing in white.
+void usePixelView(int width, int height);
+
 // Fails the test with the reason when no context could be made: the test
 // set-up installs Mesa, so a missing context is a fault, not a skip.
 #define VYL_REQUIRE_GL(ctx) ASSERT_TRUE((ctx).ok()) << "no offscreen GL context: " << (ctx).error()

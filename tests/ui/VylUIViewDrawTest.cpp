@@ -9,6 +9,7 @@
 #include "graphics3d/VylCamera.h"
 #include "math/VylMatrixStack.h"
 #include "support/GLContext.h"
+#include "ui/UITree.h"
 #include "ui/VylUIView.h"
 
 namespace {
@@ -46,13 +47,7 @@ private:
     std::string name_;
 };
 
-template <class T>
-T* adopt(VylUIView* parent, T* child)
-{
-    parent->addSubview(child);
-    VylObject::releaseObject(child);
-    return child;
-}
+using uitree::adopt;
 
 // A camera whose last projection was the pixel one.
 class PixelCamera : public VylCamera {

@@ -6,6 +6,7 @@
 #include "core/VylDeviceInfo.h"
 #include "core/VylPointerInput.h"
 #include "graphics3d/VylCamera.h"
+#include "ui/UITree.h"
 #include "ui/VylUIKit.h"
 #include "ui/VylUIView.h"
 
@@ -54,14 +55,7 @@ private:
     std::string name_;
 };
 
-// Hands the creator's reference to the parent.
-template <class T>
-T* adopt(VylUIView* parent, T* child)
-{
-    parent->addSubview(child);
-    VylObject::releaseObject(child);
-    return child;
-}
+using uitree::adopt;
 
 class View : public ::testing::Test {
 protected:

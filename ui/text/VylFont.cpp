@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/VylHeld.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "graphics3d/vertexarrays/VylVertexArrayData.h"
 #include "ui/text/VylFontInfo.h"
@@ -99,14 +100,7 @@ bool VylFont::setHeight(uint16_t height)
 
 void VylFont::setTexture(VylTexture* atlas)
 {
-    if (atlas == atlas_) {
-        return;
-    }
-    if (atlas) {
-        atlas->retain();
-    }
-    VylObject::releaseObject(atlas_);
-    atlas_ = atlas;
+    VylHeld::replace(atlas_, atlas);
 }
 
 void VylFont::setName(const char* name)

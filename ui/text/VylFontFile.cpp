@@ -192,12 +192,10 @@ int32_t VylFont::loadAtlas(const char* path, const cJSON* document)
 
 cJSON* VylFont::toJSON() const
 {
-    cJSON* document = cJSON_CreateObject();
+    cJSON* document = VylParseUtils::newDocument("VYLFNT", "3.0");
     if (!document) {
         return nullptr;
     }
-    VylParseUtils::setDataType(document, "VYLFNT");
-    VylParseUtils::setVersion(document, "3.0");
     float atlasWidth = 1.0f;
     float atlasHeight = 1.0f;
     if (atlas_) {

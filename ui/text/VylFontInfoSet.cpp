@@ -108,13 +108,9 @@ int32_t VylFontInfoSet::fromJSON(const cJSON* document)
 
 cJSON* VylFontInfoSet::toJSON(bool withHeader) const
 {
-    cJSON* document = cJSON_CreateObject();
+    cJSON* document = VylParseUtils::newDocument("VYLFIS", "1.0", withHeader);
     if (!document) {
         return nullptr;
-    }
-    if (withHeader) {
-        VylParseUtils::setDataType(document, "VYLFIS");
-        VylParseUtils::setVersion(document, "1.0");
     }
     cJSON_AddStringToObject(document, "font_set_name", name_ ? name_->c_str() : "unnamed");
     cJSON* files = cJSON_AddArrayToObject(document, "font_file_names");

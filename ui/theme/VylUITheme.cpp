@@ -508,13 +508,9 @@ void VylUITheme::writeFonts(cJSON* object) const
 
 cJSON* VylUITheme::toJSON(bool withHeader) const
 {
-    cJSON* json = cJSON_CreateObject();
+    cJSON* json = VylParseUtils::newDocument(DataType, Version, withHeader);
     if (!json) {
         return nullptr;
-    }
-    if (withHeader) {
-        VylParseUtils::setDataType(json, DataType);
-        VylParseUtils::setVersion(json, Version);
     }
     if (hasName_ && !name_.empty()) {
         cJSON_AddStringToObject(json, "theme_name", name_.c_str());

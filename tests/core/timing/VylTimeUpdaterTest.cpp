@@ -7,6 +7,7 @@
 #include "core/VylMessageIds.h"
 #include "core/VylObjectUpdateManager.h"
 #include "core/timing/VylTimeUpdater.h"
+#include "support/CurrentActivity.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ const VylUpdaterCallback kTimeIsUp = static_cast<VylUpdaterCallback>(&Watcher::t
 
 class TimeUpdater : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        VylActivity* activity = new VylActivity();
-        activity->makeCurrent();
-        VylObject::releaseObject(activity);
-        manager = activity->updateManager(true);
-        ASSERT_NE(manager, nullptr);
-    }
-    void TearDown() override { VylActivity::setCurrent(nullptr); }
+    void SetUp() override { ASSERT_NE(manager, nullptr); }
 
     // Runs the manager for `frames` frames of `dt`; the frame (1-based) in
     // which the watcher was first called back, or 0.
@@ -58,8 +51,10 @@ protected:
         return calledIn;
     }
 
-    VylObjectUpdateManager* manager = nullptr;
     VylRef<Watcher> watcher{new Watcher()};
+    // Made after the objects the updaters aim at and gone before them.
+    CurrentActivity current;
+    VylObjectUpdateManager* manager = current.manager();
 };
 
 TEST_F(TimeUpdater, CallsBackOnceWhenTheTimeIsUp)

@@ -47,15 +47,7 @@ protected:
     Rgb draw(VylTextureAnimFramer* list, uint32_t index, int x = 8, int y = 8)
     {
         static const float kSquare[] = {0, 16, 16, 16, 16, 0, 0, 0};
-        glViewport(0, 0, 16, 16);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, 16, 0, 16, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glColor4f(1, 1, 1, 1);
+        usePixelView(16, 16);
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glVertexPointer(2, GL_FLOAT, 0, kSquare);

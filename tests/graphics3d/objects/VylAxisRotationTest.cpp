@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graphics3d/objects/VylAxisRotation.h"
+#include "support/MatrixExpect.h"
 
 namespace {
 
@@ -10,9 +11,7 @@ const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 void expectMatrix(const double* actual, const double* expected)
 {
-    for (int i = 0; i < 16; ++i) {
-        EXPECT_NEAR(actual[i], expected[i], 1e-6) << "element " << i;
-    }
+    matrixexpect::expectMatrixNear(actual, expected, 1e-6);
 }
 
 void expectQuaternion(const VylQuaternion4F* q, float x, float y, float z, float w)

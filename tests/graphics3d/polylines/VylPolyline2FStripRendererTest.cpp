@@ -183,14 +183,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ctx_.ok()) << "no offscreen GL context: " << ctx_.error();
-        glViewport(0, 0, kSize, kSize);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kSize, 0, kSize, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        usePixelView(kSize, kSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
 
     // How many pixels of the column are lit (any channel above half).

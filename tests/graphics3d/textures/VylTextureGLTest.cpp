@@ -22,15 +22,7 @@ constexpr uint8_t kNow = VylTexture::ShareShareable | VylTexture::ShareUploadNow
 // and texturing on, in pixels of a 16 x 16 view; answers the colour at (1, 1).
 std::vector<int> drawTexturedSquare(float size)
 {
-    glViewport(0, 0, 16, 16);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 16, 0, 16, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    usePixelView(16, 16);
     glEnable(GL_TEXTURE_2D);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0);

@@ -14,6 +14,7 @@
 #include "math/animators/VylPoint3FUpdater.h"
 #include "math/animators/VylSize2FUpdater.h"
 #include "math/animators/VylSize3FUpdater.h"
+#include "support/CurrentActivity.h"
 
 namespace {
 
@@ -38,20 +39,14 @@ public:
 
 class LinearUpdaters : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        activity = new VylActivity();
-        activity->makeCurrent();
-        VylObject::releaseObject(activity);
-        manager = activity->updateManager(true);
-    }
-    void TearDown() override { VylActivity::setCurrent(nullptr); }
-    void frame(double dt) { manager->update(activity, dt); }
+    void frame(double dt) { current.frame(dt); }
 
-    VylActivity* activity = nullptr;
-    VylObjectUpdateManager* manager = nullptr;
     VylRef<Receiver> receiver {new Receiver()};
     const VylUpdaterCallback finished = static_cast<VylUpdaterCallback>(&Receiver::finished);
+    // Made after the objects the updaters aim at and gone before them.
+    CurrentActivity current;
+    VylActivity* activity = current.activity();
+    VylObjectUpdateManager* manager = current.manager();
 };
 
 TEST_F(LinearUpdaters, ColourCreatorsDeliverAtTheDurationsSpeed)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/VylPointerInput.h"
+#include "ui/UITree.h"
 #include "ui/VylUIKit.h"
 #include "ui/VylUIView.h"
 #include "ui/controls/VylUIControl.h"
@@ -32,9 +33,7 @@ protected:
     template <class T>
     T* add(T* child)
     {
-        root->addSubview(child);
-        VylObject::releaseObject(child);
-        return child;
+        return uitree::adopt(root, child);
     }
     // Press and release at one point: the release's answer.
     int32_t click(int x, int y)
