@@ -142,6 +142,13 @@ void Canvas::place(const Canvas& other, int32_t left, int32_t top)
     }
 }
 
+void Canvas::premultiplyAlpha()
+{
+    for (Rgba& pixel : pixels_) {
+        pixel = scaled(pixel, std::clamp(pixel.a, 0.0f, 1.0f));
+    }
+}
+
 std::vector<uint8_t> Canvas::bytes(int32_t bytesPerPixel) const
 {
     std::vector<uint8_t> out;

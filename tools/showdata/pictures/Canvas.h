@@ -73,6 +73,10 @@ public:
     void stamp(const Mask& mask, int32_t left, int32_t top, const Rgba& color, bool additive = false);
     // A copy of another canvas placed with its top left corner at (left, top).
     void place(const Canvas& other, int32_t left, int32_t top);
+    // Scales every pixel's colour by its alpha. A picture that is added to
+    // the view (blended one to one) needs this: its clear parts must hold
+    // black, since the colour a clear pixel keeps would be added as light.
+    void premultiplyAlpha();
 
     // The pixels as bytes, red, green, blue(, alpha), rows top first.
     std::vector<uint8_t> bytes(int32_t bytesPerPixel) const;

@@ -59,6 +59,9 @@ void titleLogo(Canvas* canvas, Random*)
     }
     const Mask subtitle = fittedText(Typeface::Sans, 30, "a Vylane & Orlith production", canvas->width() / 2);
     stampCentred(canvas, subtitle, centre, ruleY + 34, palette::Amber, Rgba{0.0f, 0.0f, 0.0f, 0.5f}, 3);
+    // The title part first adds the logo to the scene: the glow's colour,
+    // left in the clear pixels around it, would light up a box there.
+    canvas->premultiplyAlpha();
 }
 
 void roomCredits(Canvas* canvas, Random*)
