@@ -166,26 +166,28 @@ TEST_F(ShowPictures, ShapesAndTransparencyFitTheirUse)
     }
 }
 
-// The title part first adds its logo to the scene one to one: no pixel may
-// hold more colour than its coverage, or the clear area around the letters
-// lights up as a box. The glow around the letters stays.
-TEST_F(ShowPictures, TitleLogoHoldsNoColourWhereItIsClear)
+// The title part adds its logo to the scene one to one, and the pipe its glow:
+// no pixel of either may hold more colour than its coverage, or the clear area
+// around the light shows as a box. The soft edges stay.
+TEST_F(ShowPictures, AddedPicturesHoldNoColourWhereTheyAreClear)
 {
-    Picture logo;
-    read(9, &logo);
-    ASSERT_EQ(logo.bytesPerPixel, 4);
-    uint64_t overbright = 0;
-    uint64_t glow = 0;
-    for (uint32_t y = 0; y < logo.height; ++y) {
-        for (uint32_t x = 0; x < logo.width; ++x) {
-            const uint8_t* pixel = logo.pixels + (size_t(y) * logo.width + x) * 4;
-            const int32_t colour = std::max({pixel[0], pixel[1], pixel[2]});
-            overbright += colour > pixel[3] + 1 ? 1 : 0;
-            glow += pixel[3] > 16 && pixel[3] < 128 && colour > 8 ? 1 : 0;
+    for (uint32_t id : {9u, 18u}) {
+        Picture picture;
+        read(id, &picture);
+        ASSERT_EQ(picture.bytesPerPixel, 4) << id;
+        uint64_t overbright = 0;
+        uint64_t soft = 0;
+        for (uint32_t y = 0; y < picture.height; ++y) {
+            for (uint32_t x = 0; x < picture.width; ++x) {
+                const uint8_t* pixel = picture.pixels + (size_t(y) * picture.width + x) * 4;
+                const int32_t colour = std::max({pixel[0], pixel[1], pixel[2]});
+                overbright += colour > pixel[3] + 1 ? 1 : 0;
+                soft += pixel[3] > 16 && pixel[3] < 128 && colour > 8 ? 1 : 0;
+            }
         }
+        EXPECT_EQ(overbright, 0u) << id;
+        EXPECT_GT(soft, 1000u) << id;
     }
-    EXPECT_EQ(overbright, 0u);
-    EXPECT_GT(glow, 1000u);
 }
 
 // The bad trip adds its overlay to the scene at full brightness: it must be

@@ -67,6 +67,8 @@ void pipeGlow(Canvas* canvas, Random*)
             return hotLight(palette::Sodium, glowFrame(frame, x, y) * inset(u, v, 0.1f));
         });
     }
+    // The pipe adds the glow to the scene one to one, so a clear pixel must hold no colour.
+    canvas->premultiplyAlpha();
 }
 
 void smokedMan(Canvas* canvas, Random* random)
