@@ -201,8 +201,11 @@ Window* SdlWindowSystem::openWindow(const WindowSpec& spec)
     }
     int x = spec.left;
     int y = spec.top;
-    int w = std::max(spec.innerWidth, 1);
-    int h = std::max(spec.innerHeight, 1);
+    // Made at no less than its minimum: a window SDL grows after creation can
+    // keep a drawable of the first size (the offscreen driver does), and the
+    // program would draw into a corner of it.
+    int w = std::max({spec.innerWidth, spec.minInnerWidth, 1});
+    int h = std::max({spec.innerHeight, spec.minInnerHeight, 1});
     if (screen) {
         x = SDL_WINDOWPOS_UNDEFINED;
         y = SDL_WINDOWPOS_UNDEFINED;

@@ -61,3 +61,40 @@ TEST(HostGraphicsContext, OneContextOutlivesTheWindowsItIsMadeCurrentOn)
     gl.destroy();
     libraries.close(host::Library::GL);
 }
+
+// Asked below its minimum, the window is as large as the minimum, and so is
+// what GL draws into: a clear reaches the far corner, not only the size asked.
+TEST(HostGraphicsContext, AWindowAskedBelowItsMinimumIsDrawnWhole)
+{
+    VYL_REQUIRE_VIDEO();
+    host::SdlLibraries libraries;
+    ASSERT_TRUE(libraries.open(host::Library::GL)) << libraries.lastError();
+    host::SdlWindowSystem windows;
+    host::SdlGraphicsContext gl;
+    ASSERT_TRUE(gl.create());
+
+    host::WindowSpec spec;
+    spec.innerWidth = 192;
+    spec.innerHeight = 108;
+    spec.minInnerWidth = 320;
+    spec.minInnerHeight = 180;
+    spec.resizable = true;
+    host::Window* window = windows.openWindow(spec);
+    ASSERT_NE(window, nullptr);
+    const host::WindowBox box = windows.windowBox(window);
+    EXPECT_EQ(box.innerWidth(), 320);
+    EXPECT_EQ(box.innerHeight(), 180);
+
+    ASSERT_TRUE(gl.attachWindow(window));
+    glViewport(0, 0, box.innerWidth(), box.innerHeight());
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    unsigned char pixel[4] = {};
+    glReadPixels(box.innerWidth() - 1, box.innerHeight() - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[1], 255) << "the far corner lies outside what GL draws into";
+
+    gl.detachWindow(window);
+    windows.closeWindow(window);
+    gl.destroy();
+    libraries.close(host::Library::GL);
+}
