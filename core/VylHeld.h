@@ -23,4 +23,14 @@ bool replace(T*& slot, T* value)
     return true;
 }
 
+// Lets go of what `slot` holds and leaves it empty. The slot is emptied
+// first, so code the release runs never sees the object it is losing.
+template <class T>
+void clear(T*& slot)
+{
+    T* old = slot;
+    slot = nullptr;
+    VylObject::releaseObject(old);
+}
+
 }  // namespace VylHeld

@@ -5,6 +5,7 @@
 
 #include "core/VylActivity.h"
 #include "core/VylFileUtils.h"
+#include "core/VylHeld.h"
 #include "core/VylKeyNames.h"
 #include "core/VylUtils.h"
 #include "core/timing/VylAppReporter.h"
@@ -173,25 +174,16 @@ int32_t Application::stop()
     }
     VylActivity::setCurrent(nullptr);
     for (BaseActivity*& activity : activities_) {
-        VylObject::releaseObject(activity);
-        activity = nullptr;
+        VylHeld::clear(activity);
     }
-    VylObject::releaseObject(music_);
-    music_ = nullptr;
-    VylObject::releaseObject(reporter_);
-    reporter_ = nullptr;
-    VylObject::releaseObject(counterFont_);
-    counterFont_ = nullptr;
-    VylObject::releaseObject(counterStyle_);
-    counterStyle_ = nullptr;
-    VylObject::releaseObject(counterText_);
-    counterText_ = nullptr;
-    VylObject::releaseObject(timeLine_);
-    timeLine_ = nullptr;
-    VylObject::releaseObject(fader_);
-    fader_ = nullptr;
-    VylObject::releaseObject(camera_);
-    camera_ = nullptr;
+    VylHeld::clear(music_);
+    VylHeld::clear(reporter_);
+    VylHeld::clear(counterFont_);
+    VylHeld::clear(counterStyle_);
+    VylHeld::clear(counterText_);
+    VylHeld::clear(timeLine_);
+    VylHeld::clear(fader_);
+    VylHeld::clear(camera_);
     delete particles_;
     particles_ = nullptr;
     VylUITheme::releaseCurrent();

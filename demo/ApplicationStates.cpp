@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/VylActivity.h"
+#include "core/VylHeld.h"
 #include "core/VylObjectUpdateManager.h"
 #include "core/timing/VylAppReporter.h"
 #include "demo/AppPreferences.h"
@@ -88,14 +89,12 @@ void Application::exitState(int32_t state)
         }
         VylActivity::setCurrent(nullptr);
         BaseActivity*& slot = activities_[state - FirstPart];
-        VylObject::releaseObject(slot);
-        slot = nullptr;
+        VylHeld::clear(slot);
         ShowResources::releasePart(state);
     } else if (state == ReportScreen) {
         VylActivity::setCurrent(nullptr);
         BaseActivity*& slot = activities_[ReportScreen - FirstPart];
-        VylObject::releaseObject(slot);
-        slot = nullptr;
+        VylHeld::clear(slot);
     }
 }
 
@@ -127,8 +126,7 @@ void Application::finishShow()
 
 int32_t Application::playMusic(uint32_t resourceId, bool loop, bool notifyAtEnd)
 {
-    VylObject::releaseObject(music_);
-    music_ = nullptr;
+    VylHeld::clear(music_);
     VylResourceManager* manager = VylResourceManager::shared();
     VylObject* object = manager ? manager->getPrepared(resourceId) : nullptr;
     music_ = dynamic_cast<VylSound*>(object);
@@ -149,8 +147,7 @@ void Application::stopMusic(bool release)
     }
     music_->stopAll();
     if (release) {
-        VylObject::releaseObject(music_);
-        music_ = nullptr;
+        VylHeld::clear(music_);
     }
 }
 

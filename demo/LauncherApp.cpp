@@ -5,6 +5,7 @@
 
 #include "core/VylActivity.h"
 #include "core/VylFileUtils.h"
+#include "core/VylHeld.h"
 #include "core/VylKeyNames.h"
 #include "core/VylKeyState.h"
 #include "demo/AppPreferences.h"
@@ -83,10 +84,8 @@ int32_t LauncherApp::stop()
         return -1;
     }
     VylActivity::setCurrent(nullptr);
-    VylObject::releaseObject(camera_);
-    camera_ = nullptr;
-    VylObject::releaseObject(launcher_);
-    launcher_ = nullptr;
+    VylHeld::clear(camera_);
+    VylHeld::clear(launcher_);
     VylUITheme::releaseCurrent();
     VylMatrixStack::releaseCurrent();
     VylCamera::releaseCurrent();
@@ -187,6 +186,5 @@ void LauncherApp::exitState(int32_t state)
         return;
     }
     VylActivity::setCurrent(nullptr);
-    VylObject::releaseObject(launcher_);
-    launcher_ = nullptr;
+    VylHeld::clear(launcher_);
 }

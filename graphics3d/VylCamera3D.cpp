@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "math/VylGLUtils.h"
 #include "math/VylMatrixStack.h"
@@ -94,12 +95,10 @@ void VylCamera3D::enable(uint16_t mask)
 void VylCamera3D::disable(uint16_t mask)
 {
     if (mask & ProjectionFrustum) {
-        VylObject::releaseObject(projectionFrustum_);
-        projectionFrustum_ = nullptr;
+        VylHeld::clear(projectionFrustum_);
     }
     if (mask & ViewFrustum) {
-        VylObject::releaseObject(viewFrustum_);
-        viewFrustum_ = nullptr;
+        VylHeld::clear(viewFrustum_);
     }
     if (mask & PositionSource) {
         delete positionSource_;

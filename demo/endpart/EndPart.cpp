@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylKeyState.h"
 #include "core/VylMessageIds.h"
 #include "core/VylObjectUpdateManager.h"
@@ -106,16 +107,12 @@ EndPart::EndPart()
 
 EndPart::~EndPart()
 {
-    VylObject::releaseObject(scrollView_);
-    scrollView_ = nullptr;
-    VylObject::releaseObject(scroller_);
-    scroller_ = nullptr;
+    VylHeld::clear(scrollView_);
+    VylHeld::clear(scroller_);
     for (VylDrawTextStyle*& style : styles_) {
-        VylObject::releaseObject(style);
-        style = nullptr;
+        VylHeld::clear(style);
     }
-    VylObject::releaseObject(font_);
-    font_ = nullptr;
+    VylHeld::clear(font_);
 }
 
 VylUIView* EndPart::textColumn() const

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "core/VylHeld.h"
 #include "demo/AppPreferences.h"
 #include "demo/parts/FadeCycle.h"
 #include "demo/resources/SharedResources.h"
@@ -30,12 +31,6 @@ constexpr uint32_t kListEntryFlags = ViewFlags::SizeHeightToFit | ViewFlags::Fil
 // START and QUIT share a row, each this share of the panel's width.
 constexpr float kBottomButtonShare = 0.47f;
 
-void releaseField(auto*& field)
-{
-    VylObject::releaseObject(field);
-    field = nullptr;
-}
-
 }  // namespace
 
 Launcher::Launcher()
@@ -48,22 +43,22 @@ Launcher::Launcher()
 
 Launcher::~Launcher()
 {
-    releaseField(topArea_);
-    releaseField(panel_);
-    releaseField(screenModeList_);
-    releaseField(windowSizeList_);
-    releaseField(listTextStyle_);
-    releaseField(modeButton_);
-    releaseField(displayButton_);
-    releaseField(musicButton_);
-    releaseField(fpsCounterBox_);
-    releaseField(loopedBox_);
-    releaseField(reportBox_);
-    releaseField(saveBox_);
-    releaseField(firstPicture_);
-    releaseField(secondPicture_);
-    releaseField(startButton_);
-    releaseField(quitButton_);
+    VylHeld::clear(topArea_);
+    VylHeld::clear(panel_);
+    VylHeld::clear(screenModeList_);
+    VylHeld::clear(windowSizeList_);
+    VylHeld::clear(listTextStyle_);
+    VylHeld::clear(modeButton_);
+    VylHeld::clear(displayButton_);
+    VylHeld::clear(musicButton_);
+    VylHeld::clear(fpsCounterBox_);
+    VylHeld::clear(loopedBox_);
+    VylHeld::clear(reportBox_);
+    VylHeld::clear(saveBox_);
+    VylHeld::clear(firstPicture_);
+    VylHeld::clear(secondPicture_);
+    VylHeld::clear(startButton_);
+    VylHeld::clear(quitButton_);
 }
 
 AppPreferences* Launcher::preferences()

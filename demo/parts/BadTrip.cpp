@@ -1,5 +1,6 @@
 #include "demo/parts/BadTrip.h"
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "demo/fog/FogConfig.h"
 #include "demo/fog/FogConfigHolder.h"
@@ -25,7 +26,7 @@ BadTrip::BadTrip() : ScenePart(ShowResources::BadTripScene) {}
 
 BadTrip::~BadTrip()
 {
-    PartSprites::release(&overlay_);
+    VylHeld::clear(overlay_);
     VylObject::releaseObject(config_);
     VylObject::releaseObject(gradient_);
 }

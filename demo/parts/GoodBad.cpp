@@ -1,5 +1,6 @@
 #include "demo/parts/GoodBad.h"
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "demo/parts/FogParts.h"
 #include "demo/parts/PartSprites.h"
@@ -13,8 +14,8 @@ GoodBad::GoodBad() : ScenePart(ShowResources::GoodBadScene) {}
 
 GoodBad::~GoodBad()
 {
-    PartSprites::release(&second_);
-    PartSprites::release(&main_);
+    VylHeld::clear(second_);
+    VylHeld::clear(main_);
 }
 
 void GoodBad::setUpPart()

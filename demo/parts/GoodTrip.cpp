@@ -1,5 +1,6 @@
 #include "demo/parts/GoodTrip.h"
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "demo/fog/FogConfig.h"
 #include "demo/parts/FogParts.h"
@@ -16,9 +17,9 @@ GoodTrip::GoodTrip() : ScenePart(ShowResources::GoodTripScene) {}
 
 GoodTrip::~GoodTrip()
 {
-    PartSprites::release(&background_);
-    PartSprites::release(&second_);
-    PartSprites::release(&main_);
+    VylHeld::clear(background_);
+    VylHeld::clear(second_);
+    VylHeld::clear(main_);
     VylObject::releaseObject(follower_);
 }
 

@@ -1,5 +1,6 @@
 #include "demo/parts/Greetings.h"
 
+#include "core/VylHeld.h"
 #include "demo/parts/PartSprites.h"
 #include "demo/resources/ShowResources.h"
 #include "ui/sprites/VylSprite2D.h"
@@ -8,7 +9,7 @@ Greetings::Greetings() : ScenePart(ShowResources::GreetingsScene) {}
 
 Greetings::~Greetings()
 {
-    PartSprites::release(&background_);
+    VylHeld::clear(background_);
 }
 
 void Greetings::setUpPart()

@@ -94,10 +94,4 @@ void draw(VylSprite* sprite)
     }
 }
 
-void release(VylSprite2D** sprite)
-{
-    VylObject::releaseObject(*sprite);
-    *sprite = nullptr;
-}
-
 }  // namespace PartSprites

@@ -34,7 +34,4 @@ void setPairAlpha(VylSprite2D* main, VylSprite2D* second, float alpha);
 // Draws the sprite when it exists.
 void draw(VylSprite* sprite);
 
-// Drops the sprite's reference and clears the field.
-void release(VylSprite2D** sprite);
-
 }  // namespace PartSprites

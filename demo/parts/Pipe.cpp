@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "core/VylUpdater.h"
 #include "demo/parts/PartSprites.h"
@@ -56,10 +57,10 @@ Pipe::~Pipe()
 {
     VylObject::releaseObject(emitter_);
     VylObject::releaseObject(pool_);
-    PartSprites::release(&cover_);
-    PartSprites::release(&second_);
-    PartSprites::release(&main_);
-    PartSprites::release(&glow_);
+    VylHeld::clear(cover_);
+    VylHeld::clear(second_);
+    VylHeld::clear(main_);
+    VylHeld::clear(glow_);
 }
 
 int32_t Pipe::start(bool firstTime)
@@ -191,8 +192,7 @@ void Pipe::dropPool()
     }
     pool_->stop();
     VylParticlesPool::unregisterPool(pool_);
-    VylObject::releaseObject(pool_);
-    pool_ = nullptr;
+    VylHeld::clear(pool_);
 }
 
 void Pipe::coverDidFadeIn(void*, VylUpdater*)

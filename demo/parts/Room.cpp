@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "core/VylProgress.h"
 #include "core/VylUpdater.h"
@@ -65,7 +66,7 @@ Room::Room() : ScenePart(ShowResources::RoomScene) {}
 Room::~Room()
 {
     for (VylSprite2D*& credit : credits_) {
-        PartSprites::release(&credit);
+        VylHeld::clear(credit);
     }
 }
 

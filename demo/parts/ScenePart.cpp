@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "core/VylApplication.h"
+#include "core/VylHeld.h"
 #include "core/VylTypeId.h"
 #include "core/VylUpdater.h"
 #include "demo/Application.h"
@@ -134,8 +135,7 @@ void ScenePart::draw3DPass(double dt)
 
 void ScenePart::releaseScene()
 {
-    VylObject::releaseObject(scene_);
-    scene_ = nullptr;
+    VylHeld::clear(scene_);
 }
 
 void ScenePart::beginOverlayPass(bool pixelProjection, int32_t blending)

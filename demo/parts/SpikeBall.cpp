@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
 #include "demo/parts/PartSprites.h"
 #include "demo/resources/ShowResources.h"
 #include "graphics3d/VylCamera.h"
@@ -15,7 +16,7 @@ SpikeBall::SpikeBall(bool coMaker)
 
 SpikeBall::~SpikeBall()
 {
-    PartSprites::release(&background_);
+    VylHeld::clear(background_);
 }
 
 void SpikeBall::setUpPart()

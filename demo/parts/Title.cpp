@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "core/VylProgress.h"
 #include "core/VylUpdater.h"
@@ -33,8 +34,8 @@ Title::Title() : ScenePart(ShowResources::TitleScene), logoBlending_(VylBlending
 
 Title::~Title()
 {
-    PartSprites::release(&logo_);
-    PartSprites::release(&black_);
+    VylHeld::clear(logo_);
+    VylHeld::clear(black_);
     VylObject::releaseObject(scrolling_);
     VylObject::releaseObject(current_);
     VylObject::releaseObject(second_);
@@ -95,8 +96,7 @@ void Title::switchToSecondScene()
     if (!firstTime || !secondTime) {
         return;
     }
-    VylObject::releaseObject(scrolling_);
-    scrolling_ = nullptr;
+    VylHeld::clear(scrolling_);
     VylObject::releaseObject(current_);
     current_ = second_;
     current_->retain();

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "core/VylDisplayModes.h"
+#include "core/VylHeld.h"
 #include "core/VylKeyState.h"
 #include "core/VylMessageIds.h"
 #include "core/VylObjectUpdateManager.h"
@@ -73,13 +74,10 @@ Report::Report(const char* defaultFileName) : defaultFileName_(defaultFileName ?
 Report::~Report()
 {
     for (ReportTextLabel*& column : columns_) {
-        VylObject::releaseObject(column);
-        column = nullptr;
+        VylHeld::clear(column);
     }
-    VylObject::releaseObject(hint_);
-    hint_ = nullptr;
-    VylObject::releaseObject(divider_);
-    divider_ = nullptr;
+    VylHeld::clear(hint_);
+    VylHeld::clear(divider_);
 }
 
 int32_t Report::start(bool firstTime)

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylProgress.h"
 
 VylMeshMorphSrcDst::VylMeshMorphSrcDst() : VylMeshMorphSrcDst(0) {}
@@ -80,8 +81,7 @@ void VylMeshMorphSrcDst::releaseAll()
     replace(&source_, nullptr);
     replace(&destination_, nullptr);
     releaseSource();
-    VylObject::releaseObject(progress_);
-    progress_ = nullptr;
+    VylHeld::clear(progress_);
 }
 
 int32_t VylMeshMorphSrcDst::updateMesh(float elapsed)

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "graphics3d/animation/VylMeshMorphSrcDst.h"
 
@@ -50,8 +51,7 @@ VylMesh* VylMorphedMeshUpdater::mesh() const
 
 void VylMorphedMeshUpdater::releaseMesh()
 {
-    VylObject::releaseObject(morph_);
-    morph_ = nullptr;
+    VylHeld::clear(morph_);
 }
 
 int32_t VylMorphedMeshUpdater::createMorph(uint16_t partsMask)

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/VylFileUtils.h"
+#include "core/VylHeld.h"
 #include "core/VylMessageIds.h"
 #include "core/VylUpdateResult.h"
 #include "graphics3d/particles/VylParticlesAffector.h"
@@ -220,8 +221,7 @@ void VylParticlesPool::setTexture(VylTexture* texture)
 
 void VylParticlesPool::releaseTexture()
 {
-    VylObject::releaseObject(texture_);
-    texture_ = nullptr;
+    VylHeld::clear(texture_);
 }
 
 int32_t VylParticlesPool::setTextureFromFile(const char* path)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "core/VylHeld.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/paths/VylPolyline2F.h"
 
@@ -56,8 +57,7 @@ int32_t VylPolyline2FStripRenderer::init(VylPolyline2F* polyline)
 
 void VylPolyline2FStripRenderer::releasePolyline()
 {
-    VylObject::releaseObject(polyline_);
-    polyline_ = nullptr;
+    VylHeld::clear(polyline_);
 }
 
 void VylPolyline2FStripRenderer::setTexture(VylTexture* texture)

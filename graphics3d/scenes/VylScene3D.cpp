@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylProgress.h"
 #include "core/VylPropertyDictionary.h"
 #include "core/VylStepCode.h"
@@ -160,8 +161,7 @@ VylProgress* VylScene3D::setTimeProgress(uint16_t loopLimit, uint8_t flags, floa
 
 void VylScene3D::removeTimeProgress()
 {
-    VylObject::releaseObject(time_);
-    time_ = nullptr;
+    VylHeld::clear(time_);
 }
 
 void VylScene3D::rewind(int32_t pause)

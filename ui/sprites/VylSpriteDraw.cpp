@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 
 #include "core/VylMessageIds.h"
+#include "core/VylHeld.h"
 #include "graphics3d/animation/VylTextureAnimFrame.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylColor3F.h"
@@ -93,8 +94,7 @@ void VylSprite::applyTextureFrame(const VylTextureAnimFrame* frame)
     }
     if (!isTextureLocked()) {
         if (frame->texture() != texture_) {
-            VylObject::releaseObject(texture_);
-            texture_ = nullptr;
+            VylHeld::clear(texture_);
         }
         if (!frame->texture()) {
             return;

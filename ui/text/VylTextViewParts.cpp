@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "core/VylHeld.h"
 #include "graphics3d/vertexarrays/VylVertexArrayData.h"
 #include "ui/text/VylSplitStringU16.h"
 #include "ui/text/VylStringU16.h"
@@ -18,8 +19,7 @@ void renewGeometry(VylVertexArrayData*& geometry, bool keep)
             geometry->setDirty();
         }
     } else if (geometry) {
-        VylObject::releaseObject(geometry);
-        geometry = nullptr;
+        VylHeld::clear(geometry);
     }
 }
 

@@ -238,12 +238,10 @@ int32_t VylUITheme::save(const char* path, bool formatted) const
 void VylUITheme::clear()
 {
     for (VylDrawStyle*& style : styles_) {
-        VylObject::releaseObject(style);
-        style = nullptr;
+        VylHeld::clear(style);
     }
     for (VylGraphicData*& image : images_) {
-        VylObject::releaseObject(image);
-        image = nullptr;
+        VylHeld::clear(image);
     }
     for (uint32_t i = 0; i < FontSlotCount; ++i) {
         VylObject::releaseObject(fonts_[i]);
@@ -251,8 +249,7 @@ void VylUITheme::clear()
         VylObject::releaseObject(requirements_[i]);
         requirements_[i] = nullptr;
     }
-    VylObject::releaseObject(fontSet_);
-    fontSet_ = nullptr;
+    VylHeld::clear(fontSet_);
     hasName_ = false;
     name_.clear();
 }

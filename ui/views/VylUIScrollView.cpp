@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "core/VylHeld.h"
 #include "core/VylPointerInput.h"
 #include "ui/VylUIKit.h"
 #include "ui/controls/VylUISlider.h"
@@ -60,8 +61,7 @@ void VylUIScrollView::setContentView(VylUIView* content)
     }
     if (content_) {
         removeSubview(content_);
-        VylObject::releaseObject(content_);
-        content_ = nullptr;
+        VylHeld::clear(content_);
     }
     // The bars belong to the old content: they go, and new ones follow the new one.
     removeBar(AxisX);
