@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "demo/launcher/LauncherModeLists.h"
 #include "demo/parts/BaseActivity.h"
 
 class AppPreferences;
+struct LauncherViewKit;
 class VylDrawTextStyle;
 class VylUIBitmapImage;
 class VylUIButton;
@@ -93,8 +95,12 @@ public:
     VylUIButton* quitButton() const { return quitButton_; }
 
 private:
+    struct ViewRow;
+
     static AppPreferences* preferences();
+    // Makes the views of the table and places them.
     void build();
+    static const std::vector<ViewRow>& viewRows();
     // The open list of the display kind, or null when both are closed.
     VylUIScrollView* currentList() const;
     void closeList(VylUIScrollView* list);

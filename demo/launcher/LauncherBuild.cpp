@@ -4,8 +4,10 @@
 #include <initializer_list>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/VylDeviceInfo.h"
+#include "core/VylHeld.h"
 #include "core/VylUtils.h"
 #include "demo/resources/SharedResources.h"
 #include "graphics3d/styles/VylDrawStyle.h"
@@ -21,6 +23,32 @@
 #include "ui/theme/VylUITheme.h"
 #include "ui/views/VylUIBitmapImage.h"
 #include "ui/views/VylUIScrollView.h"
+
+// What the views are made with: the launcher's fonts and pictures and the
+// labels' text styles, held for the length of the build.
+struct LauncherViewKit {
+    LauncherViewKit();
+    ~LauncherViewKit();
+    LauncherViewKit(const LauncherViewKit&) = delete;
+    LauncherViewKit& operator=(const LauncherViewKit&) = delete;
+
+    VylFont* controlFont;
+    VylFont* listFont;
+    VylFont* versionFont;
+    VylTexture* pictures;
+    VylDrawTextStyle* labelStyle;
+    VylDrawTextStyle* controlStyle;
+    VylDrawStyle* labelBackground;
+};
+
+// One view of the screen: the view it goes in and what makes it. `make`
+// answers a new reference (or null) that the build gives up once the view
+// is placed; the launcher holds the views it works with itself.
+struct Launcher::ViewRow {
+    enum Parent : uint8_t { Root, TopArea, Panel };
+    Parent parent;
+    VylUIView* (*make)(Launcher& launcher, const LauncherViewKit& kit);
+};
 
 // The screen's views, made once at the first start.
 namespace {
@@ -52,6 +80,9 @@ constexpr uint8_t kAlignCenter = 4;
 constexpr float kControlHeight = 30.0f;
 constexpr float kCheckImageSide = 24.0f;
 constexpr float kTickerLinesPerSecond = 4.0f;
+const VylColor4F kWhite(1.0f, 1.0f, 1.0f, 1.0f);
+
+using Action = int32_t (Launcher::*)(VylUIControl*, uint16_t, void*);
 
 // The theme's main background with another main colour, for a view of its
 // own; nothing when the theme has none.
@@ -67,25 +98,184 @@ void setMainBackground(VylUIView* view, const VylColor4F& color)
     }
 }
 
-void styleLabel(VylUILabel* label, VylFont* font, VylDrawTextStyle* style)
+// The launcher keeps the view in `slot` (one reference of its own); the view
+// is answered for the build to place.
+template <class T>
+VylUIView* held(T*& slot, T* view)
 {
-    if (label) {
-        label->setFont(font);
-        label->setTextStyle(style);
-    }
+    VylHeld::replace(slot, view);
+    return view;
 }
 
-VylUILabel* makeLabel(uint16_t labelFlags, uint32_t viewFlags, VylFont* font, VylDrawTextStyle* style,
-                      VylDrawStyle* background)
+VylUIView* makeArea(uint32_t flags, const VylColor4F& color)
+{
+    VylUIView* area = new (std::nothrow) VylUIView(flags);
+    if (area) {
+        area->applyCurrentTheme(true);
+        setMainBackground(area, color);
+    }
+    return area;
+}
+
+VylUIView* makePanel()
+{
+    VylUIView* panel = makeArea(kPanelFlags, VylColor4F(0.15f, 0.2f, 0.25f, 1.0f));
+    if (panel) {
+        panel->setPadding(VylMargins4F(8.0f, 8.0f, 16.0f, 4.0f));
+    }
+    return panel;
+}
+
+VylUIBitmapImage* makePicture(const LauncherViewKit& kit, float left, float right)
+{
+    VylUIBitmapImage* picture = new (std::nothrow) VylUIBitmapImage(0, kPictureFlags);
+    if (picture) {
+        picture->setTexture(kit.pictures);
+        picture->setTexCoords(left, right, 0.0f, 1.0f);
+    }
+    return picture;
+}
+
+// The picture that fades in over the first one: clear and hidden until then.
+VylUIBitmapImage* makeSecondPicture(const LauncherViewKit& kit)
+{
+    VylUIBitmapImage* picture = makePicture(kit, 0.5f, 1.0f);
+    if (picture) {
+        const VylColor4F clear(1.0f, 1.0f, 1.0f, 0.0f);
+        picture->setImageColor(&clear);
+        picture->setHidden(1);
+    }
+    return picture;
+}
+
+VylUILabel* makeLabel(uint16_t labelFlags, uint32_t viewFlags, VylFont* font, const LauncherViewKit& kit)
 {
     VylUILabel* label = new (std::nothrow) VylUILabel(labelFlags, viewFlags);
     if (label) {
         label->applyCurrentTheme(true);
         label->setFont(font);
-        label->setTextStyle(style);
-        label->setDrawStyle(background);
+        label->setTextStyle(kit.labelStyle);
+        label->setDrawStyle(kit.labelBackground);
     }
     return label;
+}
+
+VylUIView* makeTitle(const LauncherViewKit& kit)
+{
+    VylUILabel* title = makeLabel(VylUILabel::NoTicker, kTitleFlags, kit.controlFont, kit);
+    if (title) {
+        title->setMaxLines(1);
+        title->setAlignment(kAlignCenter);
+        title->setText(Launcher::kTitle, VylEntityFlags::Escapes);
+        title->setPadding(VylMargins4F(0.0f, 0.0f, 5.0f, 0.0f));
+        title->setTag(Launcher::TitleTag);
+    }
+    return title;
+}
+
+VylUIView* makeCredits(const LauncherViewKit& kit)
+{
+    VylUILabel* credits =
+        makeLabel(VylUILabel::CachesGeometry | VylUILabel::TickerStartsBeyond | VylUILabel::NoWordWrap,
+                  kCreditsFlags, kit.listFont, kit);
+    if (credits) {
+        credits->setScrollPause(0.0f);
+        credits->setText((std::string(Launcher::creditsText()) + Launcher::kKeyHelp).c_str(),
+                         VylEntityFlags::Escapes);
+        credits->setTag(Launcher::CreditsTag);
+        credits->setScrollSpeedInLines(kTickerLinesPerSecond);
+        credits->setPaddingBottom(2.0f);
+    }
+    return credits;
+}
+
+VylUIView* makeVersion(const LauncherViewKit& kit)
+{
+    VylUILabel* version =
+        makeLabel(VylUILabel::CachesGeometry | VylUILabel::NoWordWrap, kVersionFlags, kit.versionFont, kit);
+    if (version) {
+        const VylDeviceInfo* device = VylDeviceInfo::instance();
+        const char* system = device ? device->systemName() : nullptr;
+        const std::string suffix = system && system[0] ? std::string(" for ") + system : std::string();
+        char text[1024];
+        std::snprintf(text, sizeof text, "ver. %s (Sep 15 2023)%s", VylUtils::appVersion(true).c_str(),
+                      suffix.c_str());
+        version->setText(text, VylEntityFlags::Escapes);
+        version->setPadding(VylMargins4F(6.0f, 6.0f, 2.0f, 2.0f));
+    }
+    return version;
+}
+
+// A control in the theme, its label in the controls' font and style, its
+// clicks sent to the launcher.
+void themeControl(VylUIControl* control, VylUILabel* label, Launcher& launcher, Action action,
+                  const LauncherViewKit& kit)
+{
+    control->applyCurrentTheme(true);
+    if (label) {
+        label->setFont(kit.controlFont);
+        label->setTextStyle(kit.controlStyle);
+    }
+    control->setTarget(&launcher, action, VylUIControl::EventClick);
+}
+
+VylUIButton* makeModeButton(Launcher& launcher, const LauncherViewKit& kit)
+{
+    VylUIButton* button = new (std::nothrow) VylUIButton(VylUIButton::PartLabel, kModeButtonFlags);
+    if (button) {
+        if (VylUILabel* label = button->labelForChange()) {
+            label->setText("...", VylEntityFlags::Escapes);
+            label->setAlignment(kAlignLeft);
+        }
+        themeControl(button, button->labelForChange(), launcher, &Launcher::toggleModeList, kit);
+        button->frameForChange().setHeight(kControlHeight);
+        button->setPadding(VylMargins4F(8.0f, 8.0f, 0.0f, 0.0f));
+    }
+    return button;
+}
+
+VylUICycleButton* makeCycle(Launcher& launcher, const LauncherViewKit& kit,
+                            std::initializer_list<const char*> items, Action action)
+{
+    VylUICycleButton* button = new (std::nothrow) VylUICycleButton(kCycleButtonFlags);
+    if (button) {
+        for (const char* item : items) {
+            button->addItem(item, VylEntityFlags::Escapes);
+        }
+        themeControl(button, button->labelForChange(), launcher, action, kit);
+        button->frameForChange().setHeight(kControlHeight);
+        button->setPadding(VylMargins4F(7.0f, 8.0f, 0.0f, 0.0f));
+    }
+    return button;
+}
+
+VylUICheckBox* makeBox(Launcher& launcher, const LauncherViewKit& kit, const char* text, Action action)
+{
+    VylUICheckBox* box =
+        new (std::nothrow) VylUICheckBox(VylUICheckBox::HasLabel | VylUICheckBox::HasImages, kCheckBoxFlags);
+    if (box) {
+        if (VylUILabel* label = box->labelForChange()) {
+            label->setText(text, VylEntityFlags::Escapes);
+        }
+        themeControl(box, box->labelForChange(), launcher, action, kit);
+        box->setImagesSize(VylSize2F(kCheckImageSide, kCheckImageSide));
+    }
+    return box;
+}
+
+VylUIButton* makeBottomButton(Launcher& launcher, const LauncherViewKit& kit, const char* text, uint32_t flags,
+                              Action action)
+{
+    VylUIButton* button = new (std::nothrow) VylUIButton(VylUIButton::PartLabel, flags);
+    if (button) {
+        if (VylUILabel* label = button->labelForChange()) {
+            label->setText(text, VylEntityFlags::Escapes);
+            label->setAlignment(kAlignCenter);
+        }
+        themeControl(button, button->labelForChange(), launcher, action, kit);
+        button->setMargins(VylMargins4F(0.0f, 0.0f, 6.0f, 0.0f));
+    }
+    return button;
 }
 
 VylUIScrollView* makeList()
@@ -122,27 +312,86 @@ const char* Launcher::creditsText()
            "this is its remaster, made in 2022 for this platform.    ***    ";
 }
 
-void Launcher::build()
+LauncherViewKit::LauncherViewKit()
+    : controlFont(SharedResources::fetch<VylFont>(Launcher::ControlFont)),
+      listFont(SharedResources::fetch<VylFont>(Launcher::ListFont)),
+      versionFont(SharedResources::fetch<VylFont>(Launcher::VersionFont)),
+      pictures(SharedResources::fetch<VylTexture>(Launcher::PicturesTexture))
 {
-    VylFont* controlFont = SharedResources::fetch<VylFont>(ControlFont);
-    VylFont* listFont = SharedResources::fetch<VylFont>(ListFont);
-    VylFont* versionFont = SharedResources::fetch<VylFont>(VersionFont);
-    VylTexture* pictures = SharedResources::fetch<VylTexture>(PicturesTexture);
-
     const VylColor4F white(1.0f, 1.0f, 1.0f, 1.0f);
-    VylDrawTextStyle* labelStyle =
-        new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, white, VylDrawStyle::FlagOutline);
+    labelStyle = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, white, VylDrawStyle::FlagOutline);
     if (labelStyle) {
         labelStyle->setColor(VylDrawStyle::ColorOutline, VylColor4F(0.0f, 0.0f, 0.0f, 1.0f));
     }
-    VylDrawTextStyle* controlStyle =
-        new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, white, VylDrawStyle::FlagShadow);
+    controlStyle = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, white, VylDrawStyle::FlagShadow);
     if (controlStyle) {
         controlStyle->setColor(VylDrawStyle::ColorShadow, VylColor4F(0.0f, 0.0f, 0.0f, 0.75f));
     }
-    VylDrawStyle* labelBackground =
-        new (std::nothrow) VylDrawStyle(VylDrawStyle::FillFlat, VylColor4F(0.0f, 0.0f, 0.0f, 0.5f));
-    listTextStyle_ = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, white, 0);
+    labelBackground = new (std::nothrow) VylDrawStyle(VylDrawStyle::FillFlat, VylColor4F(0.0f, 0.0f, 0.0f, 0.5f));
+}
+
+LauncherViewKit::~LauncherViewKit()
+{
+    for (VylObject* object : std::initializer_list<VylObject*>{labelStyle, controlStyle, labelBackground,
+                                                               controlFont, listFont, versionFont, pictures}) {
+        VylObject::releaseObject(object);
+    }
+}
+
+// In the order the views are placed in their parents.
+const std::vector<Launcher::ViewRow>& Launcher::viewRows()
+{
+    using Kit = LauncherViewKit;
+    using L = Launcher;
+    constexpr ViewRow::Parent Root = ViewRow::Root, Top = ViewRow::TopArea, Panel = ViewRow::Panel;
+    static const std::vector<ViewRow> table = {
+        {Root, [](L& l, const Kit&) { return held(l.topArea_, makeArea(kTopAreaFlags, kWhite)); }},
+        {Root, [](L& l, const Kit&) { return held(l.panel_, makePanel()); }},
+        {Top, [](L& l, const Kit& k) { return held(l.firstPicture_, makePicture(k, 0.0f, 0.5f)); }},
+        {Top, [](L& l, const Kit& k) { return held(l.secondPicture_, makeSecondPicture(k)); }},
+        {Top, [](L&, const Kit& k) { return makeTitle(k); }},
+        {Top, [](L&, const Kit& k) { return makeCredits(k); }},
+        {Top, [](L&, const Kit& k) { return makeVersion(k); }},
+        {Panel, [](L& l, const Kit& k) { return held(l.modeButton_, makeModeButton(l, k)); }},
+        {Panel,
+         [](L& l, const Kit& k) {
+             return held(l.displayButton_, makeCycle(l, k, {"fullscreen", "window"}, &L::displayKindChanged));
+         }},
+        {Panel,
+         [](L& l, const Kit& k) {
+             return held(l.musicButton_, makeCycle(l, k, {"music disabled", "music from memory", "music from file"},
+                                                   &L::musicModeChanged));
+         }},
+        {Panel,
+         [](L& l, const Kit& k) {
+             return held(l.fpsCounterBox_, makeBox(l, k, "fps counter", &L::fpsCounterChanged));
+         }},
+        {Panel, [](L& l, const Kit& k) { return held(l.reportBox_, makeBox(l, k, "report", &L::reportChanged)); }},
+        {Panel,
+         [](L& l, const Kit& k) {
+             return held(l.loopedBox_, makeBox(l, k, "looped end scroller", &L::loopedEndScrollerChanged));
+         }},
+        {Panel,
+         [](L& l, const Kit& k) {
+             return held(l.saveBox_, makeBox(l, k, "save settings", &L::saveSettingsChanged));
+         }},
+        {Panel,
+         [](L& l, const Kit& k) {
+             return held(l.startButton_, makeBottomButton(l, k, "START", kStartFlags, &L::startClicked));
+         }},
+        {Panel,
+         [](L& l, const Kit& k) {
+             return held(l.quitButton_, makeBottomButton(l, k, "QUIT", kQuitFlags, &L::quitClicked));
+         }},
+        {Panel, [](L& l, const Kit&) { return held(l.screenModeList_, makeList()); }},
+        {Panel, [](L& l, const Kit&) { return held(l.windowSizeList_, makeList()); }},
+    };
+    return table;
+}
+
+void Launcher::build()
+{
+    listTextStyle_ = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, kWhite, 0);
     if (listTextStyle_) {
         if (VylDrawStyle* pressed = listTextStyle_->stateStyleCreate(VylDrawStyle::StatePressed)) {
             pressed->setFillMode(VylDrawStyle::FillFlat);
@@ -150,156 +399,20 @@ void Launcher::build()
         }
     }
 
-    auto makePicture = [pictures](float left, float right) {
-        VylUIBitmapImage* picture = new (std::nothrow) VylUIBitmapImage(0, kPictureFlags);
-        if (picture) {
-            picture->setTexture(pictures);
-            picture->setTexCoords(left, right, 0.0f, 1.0f);
-        }
-        return picture;
-    };
-    firstPicture_ = makePicture(0.0f, 0.5f);
-    secondPicture_ = makePicture(0.5f, 1.0f);
-    if (secondPicture_) {
-        const VylColor4F clear(1.0f, 1.0f, 1.0f, 0.0f);
-        secondPicture_->setImageColor(&clear);
-        secondPicture_->setHidden(1);
+    const LauncherViewKit kit;
+    std::vector<VylUIView*> views;
+    for (const ViewRow& row : viewRows()) {
+        views.push_back(row.make(*this, kit));
     }
-
-    VylUILabel* title = makeLabel(VylUILabel::NoTicker, kTitleFlags, controlFont, labelStyle, labelBackground);
-    if (title) {
-        title->setMaxLines(1);
-        title->setAlignment(kAlignCenter);
-        title->setText(kTitle, VylEntityFlags::Escapes);
-        title->setPadding(VylMargins4F(0.0f, 0.0f, 5.0f, 0.0f));
-        title->setTag(TitleTag);
-    }
-    VylUILabel* credits =
-        makeLabel(VylUILabel::CachesGeometry | VylUILabel::TickerStartsBeyond | VylUILabel::NoWordWrap,
-                  kCreditsFlags, listFont, labelStyle, labelBackground);
-    if (credits) {
-        credits->setScrollPause(0.0f);
-        credits->setText((std::string(creditsText()) + kKeyHelp).c_str(), VylEntityFlags::Escapes);
-        credits->setTag(CreditsTag);
-        credits->setScrollSpeedInLines(kTickerLinesPerSecond);
-        credits->setPaddingBottom(2.0f);
-    }
-    VylUILabel* version = makeLabel(VylUILabel::CachesGeometry | VylUILabel::NoWordWrap, kVersionFlags, versionFont,
-                                    labelStyle, labelBackground);
-    if (version) {
-        const VylDeviceInfo* device = VylDeviceInfo::instance();
-        const char* system = device ? device->systemName() : nullptr;
-        const std::string suffix = system && system[0] ? std::string(" for ") + system : std::string();
-        char text[1024];
-        std::snprintf(text, sizeof text, "ver. %s (Sep 15 2023)%s", VylUtils::appVersion(true).c_str(),
-                      suffix.c_str());
-        version->setText(text, VylEntityFlags::Escapes);
-        version->setPadding(VylMargins4F(6.0f, 6.0f, 2.0f, 2.0f));
-    }
-
-    topArea_ = new (std::nothrow) VylUIView(kTopAreaFlags);
-    if (topArea_) {
-        topArea_->applyCurrentTheme(true);
-        setMainBackground(topArea_, white);
-    }
-    panel_ = new (std::nothrow) VylUIView(kPanelFlags);
-    if (panel_) {
-        panel_->applyCurrentTheme(true);
-        setMainBackground(panel_, VylColor4F(0.15f, 0.2f, 0.25f, 1.0f));
-        panel_->setPadding(VylMargins4F(8.0f, 8.0f, 16.0f, 4.0f));
-    }
-
-    auto themed = [&](VylUIView* view, VylUILabel* label) {
-        if (view) {
-            view->applyCurrentTheme(true);
-        }
-        styleLabel(label, controlFont, controlStyle);
-    };
-    modeButton_ = new (std::nothrow) VylUIButton(VylUIButton::PartLabel, kModeButtonFlags);
-    if (modeButton_) {
-        if (VylUILabel* label = modeButton_->labelForChange()) {
-            label->setText("...", VylEntityFlags::Escapes);
-            label->setAlignment(kAlignLeft);
-        }
-        themed(modeButton_, modeButton_->labelForChange());
-        modeButton_->frameForChange().setHeight(kControlHeight);
-        modeButton_->setPadding(VylMargins4F(8.0f, 8.0f, 0.0f, 0.0f));
-        modeButton_->setTarget(this, &Launcher::toggleModeList, VylUIControl::EventClick);
-    }
-    auto makeCycle = [&](std::initializer_list<const char*> items,
-                         int32_t (Launcher::*action)(VylUIControl*, uint16_t, void*)) {
-        VylUICycleButton* button = new (std::nothrow) VylUICycleButton(kCycleButtonFlags);
-        if (button) {
-            for (const char* item : items) {
-                button->addItem(item, VylEntityFlags::Escapes);
-            }
-            themed(button, button->labelForChange());
-            button->setTarget(this, action, VylUIControl::EventClick);
-            button->frameForChange().setHeight(kControlHeight);
-            button->setPadding(VylMargins4F(7.0f, 8.0f, 0.0f, 0.0f));
-        }
-        return button;
-    };
-    displayButton_ = makeCycle({"fullscreen", "window"}, &Launcher::displayKindChanged);
-    musicButton_ =
-        makeCycle({"music disabled", "music from memory", "music from file"}, &Launcher::musicModeChanged);
-    auto makeBox = [&](const char* text, int32_t (Launcher::*action)(VylUIControl*, uint16_t, void*)) {
-        VylUICheckBox* box =
-            new (std::nothrow) VylUICheckBox(VylUICheckBox::HasLabel | VylUICheckBox::HasImages, kCheckBoxFlags);
-        if (box) {
-            if (VylUILabel* label = box->labelForChange()) {
-                label->setText(text, VylEntityFlags::Escapes);
-            }
-            themed(box, box->labelForChange());
-            box->setTarget(this, action, VylUIControl::EventClick);
-            box->setImagesSize(VylSize2F(kCheckImageSide, kCheckImageSide));
-        }
-        return box;
-    };
-    fpsCounterBox_ = makeBox("fps counter", &Launcher::fpsCounterChanged);
-    reportBox_ = makeBox("report", &Launcher::reportChanged);
-    loopedBox_ = makeBox("looped end scroller", &Launcher::loopedEndScrollerChanged);
-    saveBox_ = makeBox("save settings", &Launcher::saveSettingsChanged);
-    auto makeBottomButton = [&](const char* text, uint32_t flags,
-                                int32_t (Launcher::*action)(VylUIControl*, uint16_t, void*)) {
-        VylUIButton* button = new (std::nothrow) VylUIButton(VylUIButton::PartLabel, flags);
-        if (button) {
-            if (VylUILabel* label = button->labelForChange()) {
-                label->setText(text, VylEntityFlags::Escapes);
-                label->setAlignment(kAlignCenter);
-            }
-            themed(button, button->labelForChange());
-            button->setTarget(this, action, VylUIControl::EventClick);
-            button->setMargins(VylMargins4F(0.0f, 0.0f, 6.0f, 0.0f));
-        }
-        return button;
-    };
-    startButton_ = makeBottomButton("START", kStartFlags, &Launcher::startClicked);
-    quitButton_ = makeBottomButton("QUIT", kQuitFlags, &Launcher::quitClicked);
-    screenModeList_ = makeList();
-    windowSizeList_ = makeList();
-
-    VylUIView* root = rootView();
-    if (root && topArea_ && panel_) {
-        root->addSubview(topArea_);
-        root->addSubview(panel_);
-        for (VylUIView* view : std::initializer_list<VylUIView*>{firstPicture_, secondPicture_, title, credits,
-                                                                 version}) {
-            if (view) {
-                topArea_->addSubview(view);
-            }
-        }
-        for (VylUIView* view : std::initializer_list<VylUIView*>{
-                 modeButton_, displayButton_, musicButton_, fpsCounterBox_, reportBox_, loopedBox_, saveBox_,
-                 startButton_, quitButton_, screenModeList_, windowSizeList_}) {
-            if (view) {
-                panel_->addSubview(view);
+    VylUIView* const parents[] = {rootView(), topArea_, panel_};
+    if (parents[ViewRow::Root] && topArea_ && panel_) {
+        for (size_t i = 0; i < views.size(); ++i) {
+            if (views[i]) {
+                parents[viewRows()[i].parent]->addSubview(views[i]);
             }
         }
     }
-    for (VylObject* object : std::initializer_list<VylObject*>{title, credits, version, labelStyle, controlStyle,
-                                                               labelBackground, controlFont, listFont, versionFont,
-                                                               pictures}) {
-        VylObject::releaseObject(object);
+    for (VylUIView* view : views) {
+        VylObject::releaseObject(view);
     }
 }
