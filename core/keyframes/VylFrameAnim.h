@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 #include <cstdint>
+#include <cstdio>
 
 #include "core/VylObject.h"
 #include "core/keyframes/VylFrameAnimKey.h"
@@ -45,6 +46,8 @@ public:
     double totalDuration() const;
     // Destroys the name and every key.
     void clear();
+    // A diagnostic dump: the key count and each key's duration and frame id.
+    void printInfo(FILE* out = stdout) const;
 
     // A new document (with the "vyl_info" header when asked), or null.
     cJSON* toJSON(bool header) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "core/VylObject.h"
 #include "core/VylStepCode.h"
@@ -114,6 +115,10 @@ public:
     int32_t int32ValueAt(uint32_t index, uint16_t element) const;
     uint8_t interpolationAt(uint32_t index) const;
     float durationAt(uint32_t index) const;
+
+    // A diagnostic dump: the animation's key count, the loop limit and the
+    // current loop.
+    void printInfo(FILE* out = stdout) const;
 
 private:
     // Moves to the next key in the playing direction: the step code.
