@@ -242,7 +242,7 @@ std::vector<uint32_t> VylTimeLine::distinctTags() const
 int32_t VylTimeLine::buildFromFrameAnim(const VylFrameAnim* animation, VylObject* listener, double startTime)
 {
     if (!animation) {
-        return -1;
+        return NoAnimation;
     }
     clear();
     double time = startTime;
@@ -267,7 +267,7 @@ int32_t VylTimeLine::buildFromFrameAnim(const VylFrameAnim* animation, VylObject
         time += key->duration();
     }
     setListener(listener);
-    return 0;
+    return Built;
 }
 
 cJSON* VylTimeLine::toJSON(bool header) const

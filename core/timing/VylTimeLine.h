@@ -9,6 +9,7 @@
 #include "core/VylWeakRef.h"
 
 class VylFrameAnim;
+class VylScene3DAction;
 
 // A tag at a time on a time line; its listener is held weakly.
 struct VylTimePoint {
@@ -34,6 +35,12 @@ public:
     static constexpr int8_t InsertAfter = 0;
     static constexpr int8_t Overwrite = 1;
     static constexpr int8_t KeepExisting = -1;
+
+    // Results of the builders.
+    static constexpr int32_t Built = 0;
+    static constexpr int32_t NoAnimation = -1;
+    static constexpr int32_t NoAction = -1;
+    static constexpr int32_t NoUpdater = -2;
 
     VylTimeLine() = default;
     explicit VylTimeLine(uint8_t flags) : flags_(flags) {}
@@ -94,9 +101,14 @@ public:
 
     // Clears the line and adds a point for every integer, byte or float key
     // of the animation (its first value as the tag) at the running sum of the
-    // key durations from `startTime`; then sets the listener. -1 for a null
-    // animation, else 0.
+    // key durations from `startTime`; then sets the listener. NoAnimation
+    // for a null animation, else Built.
     int32_t buildFromFrameAnim(const VylFrameAnim* animation, VylObject* listener, double startTime);
+    // The same from a scene action: its key-frame animation from its start
+    // time, the first target of its updater as the listener. NoAction for a
+    // null action, NoUpdater for one without an updater; an updater that
+    // plays no key-frame animation gives NoAnimation.
+    int32_t buildFromSceneAction(const VylScene3DAction* action);
 
     // A new document (with the "vyl_info" header when asked), or null.
     cJSON* toJSON(bool header) const;

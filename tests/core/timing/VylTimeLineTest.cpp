@@ -6,7 +6,9 @@
 #include "core/VylFrameClock.h"
 #include "core/VylMessageIds.h"
 #include "core/keyframes/VylFrameAnim.h"
+#include "core/keyframes/VylFrameAnimUpdater.h"
 #include "core/timing/VylTimeLine.h"
+#include "graphics3d/scenes/VylScene3DAction.h"
 #include "tests/support/JsonText.h"
 #include "tests/support/TempFolder.h"
 
@@ -250,6 +252,51 @@ TEST_F(TimeLine, BuiltFromAKeyFrameAnimation)
         EXPECT_DOUBLE_EQ(line->pointAt(i)->time, times[i]);
     }
     EXPECT_EQ(line->listener(), lineListener.get());
+}
+
+TEST_F(TimeLine, BuiltFromASceneAction)
+{
+    VylRef<VylFrameAnim> animation(new VylFrameAnim());
+    animation->setKeyCount(2);
+    const int32_t tags[] = {7, 8};
+    animation->setKeyAt(0, new VylFrameAnimKeyInt32(&tags[0], 1, 0.5f));
+    animation->setKeyAt(1, new VylFrameAnimKeyInt32(&tags[1], 1, 1.0f));
+    VylRef<VylFrameAnimUpdater> keyed(new VylFrameAnimUpdater());
+    keyed->setFrameAnim(animation.get());
+    VylRef<Listener> other(new Listener('O', &log));
+    keyed->addTarget(lineListener.get());
+    keyed->addTarget(other.get());
+    VylRef<VylScene3DAction> action(new VylScene3DAction(keyed.get()));
+    action->setStartTime(2.0);
+
+    // The failures leave the line as it was.
+    line->addPoint(99, nullptr, VylTimeLine::InsertAfter, 0.0);
+    VylRef<VylScene3DAction> bare(new VylScene3DAction());
+    VylRef<VylUpdater> plain(new VylUpdater());
+    VylRef<VylScene3DAction> unkeyed(new VylScene3DAction(plain.get()));
+    const struct {
+        const VylScene3DAction* action;
+        int32_t answer;
+    } failures[] = {
+        {nullptr, VylTimeLine::NoAction},
+        {bare.get(), VylTimeLine::NoUpdater},
+        {unkeyed.get(), VylTimeLine::NoAnimation},
+    };
+    for (const auto& c : failures) {
+        EXPECT_EQ(line->buildFromSceneAction(c.action), c.answer);
+        ASSERT_EQ(line->pointCount(), 1u);
+        EXPECT_EQ(line->pointAt(0)->tag, 99u);
+    }
+    EXPECT_EQ(VylTimeLine::NoAction, -1);
+    EXPECT_EQ(VylTimeLine::NoUpdater, -2);
+
+    ASSERT_EQ(line->buildFromSceneAction(action.get()), VylTimeLine::Built);
+    ASSERT_EQ(line->pointCount(), 2u);
+    EXPECT_EQ(line->pointAt(0)->tag, 7u);
+    EXPECT_DOUBLE_EQ(line->pointAt(0)->time, 2.0);
+    EXPECT_EQ(line->pointAt(1)->tag, 8u);
+    EXPECT_DOUBLE_EQ(line->pointAt(1)->time, 2.5);
+    EXPECT_EQ(line->listener(), lineListener.get()) << "the updater's first target";
 }
 
 TEST_F(TimeLine, FileTimesAndDeltas)
