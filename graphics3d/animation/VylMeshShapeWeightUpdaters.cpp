@@ -14,6 +14,11 @@ VylMeshShapeWeightFrameAnimUpdater::VylMeshShapeWeightFrameAnimUpdater(uint32_t 
 {
 }
 
+VylMeshShapeWeightFrameAnimUpdater::VylMeshShapeWeightFrameAnimUpdater(PropertyIdOnly, uint16_t propertyId)
+    : VylMeshShapeWeightFrameAnimUpdater(propertyId, 0)
+{
+}
+
 VylMeshShapeWeightFrameAnimUpdater::VylMeshShapeWeightFrameAnimUpdater(uint16_t propertyId, uint32_t tag)
     : VylFloatKeyUpdater(propertyId, tag, 0.0f, true, VylStep::None)
 {

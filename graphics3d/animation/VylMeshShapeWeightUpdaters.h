@@ -15,10 +15,18 @@
 // linear or Bezier). The first tick and the end deliver the key's own value.
 class VylMeshShapeWeightFrameAnimUpdater : public VylFloatKeyUpdater<float, 1> {
 public:
+    // Selects the constructor that takes only a property id. A plain
+    // (uint16_t) one beside (uint32_t shapeKey) would make a literal argument
+    // ambiguous and let a 16-bit shape key pass silently as a property id.
+    struct PropertyIdOnly {};
+    static constexpr PropertyIdOnly ByPropertyId{};
+
     // Property 37, tag 0.
     VylMeshShapeWeightFrameAnimUpdater();
     // Property 37.
     explicit VylMeshShapeWeightFrameAnimUpdater(uint32_t shapeKey);
+    // Tag 0.
+    VylMeshShapeWeightFrameAnimUpdater(PropertyIdOnly, uint16_t propertyId);
     VylMeshShapeWeightFrameAnimUpdater(uint16_t propertyId, uint32_t tag);
 
     void resetWeight() { clearValue(); }

@@ -23,7 +23,8 @@ VylFrameAnimUpdater* make(uint16_t propertyId)
 template <>
 VylFrameAnimUpdater* make<VylMeshShapeWeightFrameAnimUpdater>(uint16_t propertyId)
 {
-    return new (std::nothrow) VylMeshShapeWeightFrameAnimUpdater(propertyId, 0);
+    return new (std::nothrow)
+        VylMeshShapeWeightFrameAnimUpdater(VylMeshShapeWeightFrameAnimUpdater::ByPropertyId, propertyId);
 }
 
 constexpr uint32_t kColorIndex = 1;

@@ -105,6 +105,20 @@ TEST_F(ShapeWeights, StepKeysDeliverOnlyAtKeyChanges)
     EXPECT_EQ(VylMeshShapeWeightFrameAnimUpdater().propertyId(), VylMessageId::ShapeWeight);
 }
 
+TEST(ShapeWeightFrameAnimUpdater, ConstructorsTellAShapeKeyFromAPropertyId)
+{
+    const uint16_t shortKey = 44;
+    const VylMeshShapeWeightFrameAnimUpdater byKey(shortKey);
+    EXPECT_EQ(byKey.propertyId(), VylMessageId::ShapeWeight);
+    EXPECT_EQ(byKey.shapeKey(), 44u);
+
+    VylMeshShapeWeightFrameAnimUpdater byProperty(VylMeshShapeWeightFrameAnimUpdater::ByPropertyId,
+                                                  VylMessageId::FloatProperty);
+    EXPECT_EQ(byProperty.propertyId(), VylMessageId::FloatProperty);
+    EXPECT_EQ(byProperty.shapeKey(), 0u);
+    EXPECT_EQ(*static_cast<const float*>(byProperty.value()), 0.0f);
+}
+
 TEST_F(ShapeWeights, TransitionMovesTheWeightOverItsDuration)
 {
     VylRef<VylMeshShapeWeightUpdater> updater(new VylMeshShapeWeightUpdater(key_, 2.0f, 0.0f, 1.0f));
