@@ -318,12 +318,11 @@ LauncherViewKit::LauncherViewKit()
       versionFont(SharedResources::fetch<VylFont>(Launcher::VersionFont)),
       pictures(SharedResources::fetch<VylTexture>(Launcher::PicturesTexture))
 {
-    const VylColor4F white(1.0f, 1.0f, 1.0f, 1.0f);
-    labelStyle = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, white, VylDrawStyle::FlagOutline);
+    labelStyle = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, kWhite, VylDrawStyle::FlagOutline);
     if (labelStyle) {
         labelStyle->setColor(VylDrawStyle::ColorOutline, VylColor4F(0.0f, 0.0f, 0.0f, 1.0f));
     }
-    controlStyle = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, white, VylDrawStyle::FlagShadow);
+    controlStyle = new (std::nothrow) VylDrawTextStyle(VylDrawStyle::FillFlat, kWhite, VylDrawStyle::FlagShadow);
     if (controlStyle) {
         controlStyle->setColor(VylDrawStyle::ColorShadow, VylColor4F(0.0f, 0.0f, 0.0f, 0.75f));
     }
