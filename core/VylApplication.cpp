@@ -51,7 +51,10 @@ VylApplication* VylApplication::instance()
 int32_t VylApplication::frame()
 {
     double now = VylFrameClock::seconds();
-    frameDelta_ = now - previousFrameTime_;
+    // The first frame has no earlier frame to measure from: it takes no time,
+    // rather than the whole of the clock.
+    frameDelta_ = hadFrame_ ? now - previousFrameTime_ : 0.0;
+    hadFrame_ = true;
     previousFrameTime_ = now;
     frameTime_ = now;
 

@@ -92,6 +92,7 @@ private:
     double previousFrameTime_ = 0.0;
     double frameTime_ = 0.0;
     double frameDelta_ = 0.0;
+    bool hadFrame_ = false;
     uint16_t applicationId_ = 0;
     uint8_t requestFlags_ = 0;
     int32_t state_ = 0;

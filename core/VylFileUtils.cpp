@@ -92,19 +92,26 @@ int32_t writeArray(FILE* stream, const T* values, int32_t count, int32_t order)
     return static_cast<int32_t>(written);
 }
 
-// Opens a regular file for reading and learns its size: 0, or -2.
+// Opens a regular file for reading and learns its size: 0; -2 when it cannot
+// be opened or sized; -3, closed again, when it is larger than a file that is
+// read whole may be, before any memory is taken for it.
 int32_t openSized(const char* path, FILE** file, long* size)
 {
     *file = host::openFile(path, "rb");
     if (!*file) {
         return -2;
     }
+    int32_t result = 0;
     if (fseek(*file, 0, SEEK_END) != 0 || (*size = ftell(*file)) < 0 || fseek(*file, 0, SEEK_SET) != 0) {
+        result = -2;
+    } else if (static_cast<unsigned long>(*size) > MaxWholeFileSize) {
+        result = -3;
+    }
+    if (result != 0) {
         fclose(*file);
         *file = nullptr;
-        return -2;
     }
-    return 0;
+    return result;
 }
 
 }  // namespace
@@ -251,12 +258,9 @@ int32_t readWhole(const char* path, Byte** data, uint32_t* length)
     }
     FILE* file = nullptr;
     long size = 0;
-    if (openSized(path, &file, &size) != 0) {
-        return -2;
-    }
-    if (static_cast<unsigned long>(size) >= UINT32_MAX) {
-        fclose(file);
-        return -3;
+    const int32_t opened = openSized(path, &file, &size);
+    if (opened != 0) {
+        return opened;
     }
     size_t bytes = static_cast<size_t>(size);
     Byte* buffer = new (std::nothrow) Byte[bytes + 1];
@@ -295,8 +299,9 @@ int32_t readUtf16File(const char* path, uint16_t** units, uint32_t* count, int32
     }
     FILE* file = nullptr;
     long size = 0;
-    if (openSized(path, &file, &size) != 0) {
-        return -2;
+    const int32_t opened = openSized(path, &file, &size);
+    if (opened != 0) {
+        return opened;
     }
     unsigned char mark[2];
     if (size < 2 || fread(mark, 1, 2, file) != 2) {
@@ -318,10 +323,6 @@ int32_t readUtf16File(const char* path, uint16_t** units, uint32_t* count, int32
         return 1;
     }
     size_t wanted = static_cast<size_t>(size) / 2;
-    if (wanted > UINT32_MAX) {
-        fclose(file);
-        return -3;
-    }
     uint16_t* buffer = new (std::nothrow) uint16_t[wanted];
     if (!buffer) {
         fclose(file);

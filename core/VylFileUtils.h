@@ -72,16 +72,23 @@ std::string directory(const char* path);
 // 1 when the file can be opened for reading (a regular file), else 0.
 int32_t exists(const char* path);
 
+// The largest file the whole-file readers take, far above any data file of
+// the program (the largest is under a megabyte): a larger file is refused
+// before any memory is taken for it.
+constexpr uint32_t MaxWholeFileSize = 64u << 20;
+
 // Reads the whole of a regular file. On 0 `*text` holds the bytes and a
 // zero after them (the caller releases it with delete[]) and `*length` the
 // size. -1 for a null argument or an already set `*text`, -2 when the file
-// cannot be opened or sized, -3 when it could not all be read (or no memory).
+// cannot be opened or sized, -3 when it is larger than MaxWholeFileSize or
+// could not all be read (or no memory).
 int32_t readTextFile(const char* path, char** text, uint32_t* length);
 
 // Reads the whole of a regular file as bytes, with a zero after them. On 0
 // `*data` holds them (released with delete[]) and `*size` their count. -1
 // for a null argument or an already set `*data`, -2 when the file cannot be
-// opened or sized, -3 when it could not all be read (or no memory).
+// opened or sized, -3 when it is larger than MaxWholeFileSize or could not
+// all be read (or no memory).
 int32_t readFile(const char* path, uint8_t** data, uint32_t* size);
 
 // Reads a file of 16-bit units, honouring a byte-order mark (FE FF big,

@@ -206,6 +206,18 @@ uint32_t secondsToMilliseconds(double seconds)
     return static_cast<uint32_t>(milliseconds);
 }
 
+uint32_t roundedMilliseconds(double seconds)
+{
+    const double milliseconds = std::round(seconds * 1000.0);
+    if (!(milliseconds > 0.0)) {
+        return 0;
+    }
+    if (milliseconds >= 4294967295.0) {
+        return UINT32_MAX;
+    }
+    return static_cast<uint32_t>(milliseconds);
+}
+
 double millisecondsToSeconds(uint32_t milliseconds)
 {
     return static_cast<double>(milliseconds) * static_cast<double>(0.001f);

@@ -32,8 +32,12 @@ std::string formatFrequency(uint64_t value);
 // Seconds * 1000 truncated; negative or NaN gives 0, beyond 32 bits the
 // largest value.
 uint32_t secondsToMilliseconds(double seconds);
-// The count times the single-precision 0.001 (widened), exactly as the
-// time-line and scene files were timed: 1000 gives 1.0000000474974513.
+// The same rounded to the nearest millisecond, as the data-file writers store
+// times: a time read from whole milliseconds is written back unchanged.
+uint32_t roundedMilliseconds(double seconds);
+// The count times the single-precision 0.001 (widened): 1000 gives
+// 1.0000000474974513. The data-file readers do not use it: they divide by
+// 1000, so that whole milliseconds give the seconds they stand for.
 double millisecondsToSeconds(uint32_t milliseconds);
 
 // Whole minutes, seconds below 60 and milliseconds of a time; each out may

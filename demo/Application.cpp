@@ -43,14 +43,17 @@ constexpr uint8_t kModelviewStack = 2;
 
 std::string startFailureText;
 
+// The file a resource is read from; for an entry that names none (no entry,
+// no file name, an unknown kind) the entry and the list it stands in.
 std::string resourceFile(uint32_t id)
 {
     VylResourceManager* manager = VylResourceManager::shared();
     const VylResourceEntry* entry = manager ? manager->entry(id) : nullptr;
-    if (!entry) {
-        return "entry " + std::to_string(id) + " of the resources list";
+    const std::string path = entry ? VylResourceManager::resourcePath(*entry) : std::string();
+    if (path.empty()) {
+        return "named by entry " + std::to_string(id) + " of the resources list " + SharedResources::listPath();
     }
-    return host::resolvePath(VylResourceManager::resourcePath(*entry).c_str());
+    return host::resolvePath(path.c_str());
 }
 
 }  // namespace
@@ -215,14 +218,18 @@ void Application::releaseResourceGroups()
 
 bool Application::checkMusic()
 {
-    if (ShowSettings::soundMode() == ShowSettings::SoundOff || !audioDelegate_) {
+    if (ShowSettings::soundMode() == ShowSettings::SoundOff) {
         return true;
     }
+    // Streamed music is only opened when it plays, and music read into memory
+    // may be no sound at all: both are decoded here, device or not, so that
+    // a show with sound on never plays silent for want of its music.
     const VylResourceManager* manager = VylResourceManager::shared();
     const VylResourceEntry* entry = manager ? manager->entry(ShowResources::Music) : nullptr;
-    if (entry && entry->object()) {
+    const VylSound* music = entry ? dynamic_cast<const VylSound*>(entry->object()) : nullptr;
+    if (music && music->decodes()) {
         return true;
     }
-    fail("cannot load the music " + resourceFile(ShowResources::Music));
+    fail("cannot play the music " + resourceFile(ShowResources::Music));
     return false;
 }

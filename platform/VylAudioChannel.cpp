@@ -22,13 +22,7 @@ VylAudioChannel::VylAudioChannel(VylSound* sound)
         return;
     }
     token_ = nextToken();
-    host::AudioSource source;
-    if (sound->isStreamed()) {
-        source.path = sound->path();
-    } else {
-        source.data = sound->data();
-    }
-    voice_ = host::createAudioVoice(source, token_);
+    voice_ = host::createAudioVoice(sound->source(), token_);
     sound_ = VylWeakRef::hold(sound->weakRef());
 }
 

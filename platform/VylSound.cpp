@@ -10,6 +10,7 @@
 #include "core/VylUtils.h"
 #include "platform/VylAudioChannel.h"
 #include "platform/VylAudioManager.h"
+#include "platform/host/Audio.h"
 #include "platform/host/AudioData.h"
 #include "platform/host/Paths.h"
 
@@ -187,6 +188,22 @@ void VylSound::setMusic(bool music)
 bool VylSound::isPlayable() const
 {
     return isStreamed() ? path_ != nullptr : (data_ && size_ > 0);
+}
+
+host::AudioSource VylSound::source() const
+{
+    host::AudioSource source;
+    if (isStreamed()) {
+        source.path = path_;
+    } else {
+        source.data = data_;
+    }
+    return source;
+}
+
+bool VylSound::decodes() const
+{
+    return isPlayable() && host::canDecodeAudio(source());
 }
 
 VylAudioChannel* VylSound::play(bool loop, bool notifyAtEnd, float gain)

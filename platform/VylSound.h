@@ -11,6 +11,7 @@ class VylAudioChannel;
 
 namespace host {
 class AudioData;
+struct AudioSource;
 }
 
 // A sound or music file as a shared resource: the whole file in memory, or
@@ -72,6 +73,12 @@ public:
     // The bytes in memory (shared with the voices playing them), or null.
     host::AudioData* data() const { return data_; }
     uint32_t size() const { return size_; }
+    // What a voice plays: the file of a streamed sound, else the bytes.
+    host::AudioSource source() const;
+    // Whether the sound can be heard: its bytes, or the file of a streamed
+    // sound, open as a sound file and its first frames decode. A streamed
+    // sound's file is only opened here or when it plays.
+    bool decodes() const;
 
     // A channel playing the sound, held by the audio manager (the caller
     // does not own it); null when not playable, without an audio manager or

@@ -14,16 +14,17 @@ VylFrameAnimController::~VylFrameAnimController()
 
 void VylFrameAnimController::setFrameAnim(VylFrameAnim* animation)
 {
+    // The same animation keeps the range it is playing and only starts over in it.
     if (animation != animation_) {
         if (animation) {
             animation->retain();
         }
         VylObject::releaseObject(animation_);
         animation_ = animation;
+        uint32_t count = keyCount();
+        firstKey_ = 0;
+        lastKey_ = count > 0 ? count - 1 : 0;
     }
-    uint32_t count = keyCount();
-    firstKey_ = 0;
-    lastKey_ = count > 0 ? count - 1 : 0;
     moveToStart();
 }
 

@@ -26,9 +26,10 @@ public:
     explicit VylFrameAnimController(VylFrameAnim* animation);
     ~VylFrameAnimController() override;
 
-    // Retains the animation (releasing a different old one), makes the range
-    // the whole animation and moves to the start of the playing direction.
-    // The flags do not change.
+    // A different animation is retained (the old one released) and the range
+    // becomes the whole of it; the same animation keeps its range. Either way
+    // the position moves to the start of the playing direction. The flags do
+    // not change.
     void setFrameAnim(VylFrameAnim* animation);
     VylFrameAnim* frameAnim() const { return animation_; }
 

@@ -1,9 +1,9 @@
 #include "core/keyframes/VylFrameAnimKey.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/VylUtils.h"
 
 uint8_t VylFrameAnimKey::typeCode() const { return VylFrameAnimKeyType::Plain; }
 uint32_t VylFrameAnimKey::frameId() const { return 0; }
@@ -38,14 +38,7 @@ uint32_t VylFrameAnimKey::durationMilliseconds() const
     // Rounded, not truncated: a duration read from whole milliseconds writes
     // back the same number, and one read from a number too large for a float
     // to hold exactly settles after the first save.
-    double milliseconds = std::round(static_cast<double>(duration_) * 1000.0);
-    if (!(milliseconds > 0.0)) {
-        return 0;
-    }
-    if (milliseconds >= 4294967295.0) {
-        return UINT32_MAX;
-    }
-    return static_cast<uint32_t>(milliseconds);
+    return VylUtils::roundedMilliseconds(static_cast<double>(duration_));
 }
 
 void VylFrameAnimKey::setDurationMilliseconds(uint32_t milliseconds)

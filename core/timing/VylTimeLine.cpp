@@ -293,7 +293,7 @@ cJSON* VylTimeLine::toJSON(bool header) const
         }
         double time = deltas ? point->time - previous : point->time;
         previous = point->time;
-        cJSON_AddNumberToObject(item, kTimeMember, VylUtils::secondsToMilliseconds(time));
+        cJSON_AddNumberToObject(item, kTimeMember, VylUtils::roundedMilliseconds(time));
         cJSON_AddNumberToObject(item, kTagMember, point->tag);
         cJSON_AddItemToArray(array, item);
     }
@@ -318,7 +318,8 @@ int32_t VylTimeLine::fromJSON(const cJSON* document)
         VylParseUtils::readUint32(cJSON_GetObjectItem(element, kTagMember), &tag);
         uint32_t milliseconds = 0;
         VylParseUtils::readUint32(cJSON_GetObjectItem(element, kTimeMember), &milliseconds);
-        double time = VylUtils::millisecondsToSeconds(milliseconds);
+        // Exact, so that a point at 1500 ms fires on the frame that reaches 1.5 s.
+        double time = milliseconds / 1000.0;
         int32_t added = (flags_ & DeltaTimes) ? appendPoint(tag, static_cast<float>(time))
                                               : addPoint(tag, nullptr, InsertAfter, time);
         if (added < 0) {

@@ -32,7 +32,6 @@ constexpr uint16_t kCameraFeatures = VylCamera3D::ProjectionFrustum | VylCamera3
 constexpr const char* kAnimExtension = "vms";
 constexpr const char* kAnimsFolder = "data/anims/";
 constexpr const char* kMeshesFolder = "data/meshes/";
-constexpr float kMillisecond = 0.001f;
 
 // A file named by scene data, always under the data root's "data/" folder.
 std::string dataFile(const char* folder, const char* name)
@@ -49,6 +48,14 @@ const char* stringMember(const cJSON* object, const char* key)
 const cJSON* arrayOf(const cJSON* item)
 {
     return cJSON_IsArray(item) ? item : nullptr;
+}
+
+// Whole milliseconds as seconds. Divided in double and rounded once to the
+// float, so that 1500 gives exactly 1.5 and a time reaches it on the frame
+// it should, not one frame later.
+float secondsOf(const cJSON* milliseconds)
+{
+    return static_cast<float>(milliseconds->valueint / 1000.0);
 }
 
 const cJSON* numberMember(const cJSON* object, const char* key)
@@ -296,7 +303,7 @@ void VylScene3D::readTime(const cJSON* document)
     uint16_t loopLimit = 1;
     uint8_t flags = 0;
     if (cJSON_IsNumber(time)) {
-        length = static_cast<float>(time->valueint) * kMillisecond;
+        length = secondsOf(time);
         if (cJSON_IsNumber(loops)) {
             loopLimit = loopCount(loops);
             if (loopLimit == 0) {
@@ -395,7 +402,7 @@ void VylScene3D::readActions(const cJSON* items)
             updater->addTarget(listenerNamed(stringMember(listener, "name")));
         }
         if (const cJSON* start = numberMember(item, "start_time")) {
-            action->setStartTime(static_cast<double>(start->valueint) * kMillisecond);
+            action->setStartTime(secondsOf(start));
         }
         action->setName(name);
         action->setUpdater(updater.get());

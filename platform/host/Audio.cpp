@@ -2,12 +2,16 @@
 
 #include <mutex>
 
+#include "platform/host/AudioDecoder.h"
 #include "platform/host/AudioSdl.h"
+#include "platform/host/Paths.h"
 #include "platform/host/Signals.h"
 
 namespace host {
 
 namespace {
+// Frames decoded to tell that a source is a sound at all.
+constexpr int32_t ProbeFrames = 256;
 AudioBackend* installedBackend = nullptr;
 bool audioOpen = false;
 
@@ -60,6 +64,19 @@ void closeAudio()
 bool isAudioOpen()
 {
     return audioOpen;
+}
+
+bool canDecodeAudio(const AudioSource& source)
+{
+    AudioDecoder* decoder = source.data ? AudioDecoder::openMemory(source.data)
+                            : source.path ? AudioDecoder::openFile(openForReading(source.path)) : nullptr;
+    if (!decoder) {
+        return false;
+    }
+    float frames[ProbeFrames * 2];
+    const bool decoded = decoder->read(frames, ProbeFrames) > 0;
+    delete decoder;
+    return decoded;
 }
 
 uint32_t createAudioVoice(const AudioSource& source, uint32_t endToken)

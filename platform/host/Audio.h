@@ -59,6 +59,11 @@ bool openAudio();
 void closeAudio();
 bool isAudioOpen();
 
+// Whether the source opens as a sound file and gives its first frames; a
+// missing file, bytes of an unknown format or a sound without frames answer
+// false. It needs no output.
+bool canDecodeAudio(const AudioSource& source);
+
 // A stopped voice at full gain, not looping; 0 when the output is closed or
 // the source cannot be opened or decoded (a missing file, an unknown format).
 uint32_t createAudioVoice(const AudioSource& source, uint32_t endToken);

@@ -146,12 +146,15 @@ protected:
 TEST_F(FrameProtocol, ElapsedTimeComesFromTheFrameClock)
 {
     EXPECT_EQ(VylApplication::instance(), app);
-    EXPECT_EQ(frameAt(1.0), 0);
-    EXPECT_EQ(app->frameDelta(), 1.0);
-    EXPECT_EQ(frameAt(1.25), 0);
+    // A monotonic clock is far from 0 at the first frame, which has no
+    // earlier frame to measure from and so takes no time.
+    EXPECT_EQ(frameAt(5000.0), 0);
+    EXPECT_EQ(app->frameDelta(), 0.0);
+    EXPECT_EQ(activity->lastDt, 0.0);
+    EXPECT_EQ(frameAt(5000.25), 0);
     EXPECT_EQ(app->frameDelta(), 0.25);
-    EXPECT_EQ(app->frameTime(), 1.25);
-    EXPECT_EQ(app->previousFrameTime(), 1.25);
+    EXPECT_EQ(app->frameTime(), 5000.25);
+    EXPECT_EQ(app->previousFrameTime(), 5000.25);
     EXPECT_EQ(activity->lastDt, 0.25);
     EXPECT_EQ(probe->lastDt, 0.25);
     EXPECT_EQ(probe->lastOwner, app);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/VylDataFile.h"
+#include "core/VylFileUtils.h"
 #include "core/VylParseUtils.h"
 #include "tests/fuzz/SampleDocument.h"
 #include "tests/support/TempFolder.h"
@@ -48,6 +50,16 @@ TEST_F(VylDataFileTest, LoaderCodes)
     ASSERT_EQ(mkdir(roots.program.file("folder").c_str(), 0700), 0);
     EXPECT_EQ(VylDataFile::readDocument("PROGDIR:folder", &document), -2);
     EXPECT_EQ(VylDataFile::readDocument(nullptr, &document), -1);
+    EXPECT_EQ(document, nullptr);
+}
+
+TEST_F(VylDataFileTest, ADocumentBeyondTheSizeLimitIsNotRead)
+{
+    // Sparse, so the test writes nothing: refused by its size, not read.
+    ASSERT_TRUE(roots.program.write("huge.json", "{"));
+    ASSERT_EQ(truncate(roots.program.file("huge.json").c_str(), off_t(VylFileUtils::MaxWholeFileSize) + 1), 0);
+    cJSON* document = nullptr;
+    EXPECT_EQ(VylDataFile::readDocument("PROGDIR:huge.json", &document), -2);
     EXPECT_EQ(document, nullptr);
 }
 

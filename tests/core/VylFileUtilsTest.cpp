@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "tests/support/TempFolder.h"
@@ -157,6 +158,25 @@ TEST_F(VylFileUtilsFiles, ReadFileDeliversBinaryBytes)
     EXPECT_EQ(VylFileUtils::readFile("PROGDIR:folder", &data, &size), -2);
     EXPECT_EQ(VylFileUtils::readFile("PROGDIR:missing.bin", &data, &size), -2);
     EXPECT_EQ(data, nullptr);
+}
+
+TEST_F(VylFileUtilsFiles, FilesLargerThanTheLimitAreRefusedUnread)
+{
+    // Sparse: as large as it says, with nothing on the disk.
+    const std::string path = roots.program.file("huge.bin");
+    ASSERT_TRUE(roots.program.write("huge.bin", "{"));
+    ASSERT_EQ(truncate(path.c_str(), off_t(VylFileUtils::MaxWholeFileSize) + 1), 0);
+    char* text = nullptr;
+    uint8_t* data = nullptr;
+    uint16_t* units = nullptr;
+    uint32_t size = 7;
+    EXPECT_EQ(VylFileUtils::readTextFile("PROGDIR:huge.bin", &text, &size), -3);
+    EXPECT_EQ(VylFileUtils::readFile("PROGDIR:huge.bin", &data, &size), -3);
+    EXPECT_EQ(VylFileUtils::readUtf16File("PROGDIR:huge.bin", &units, &size, VylFileUtils::LittleEndian), -3);
+    EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(units, nullptr);
+    EXPECT_EQ(size, 7u);
 }
 
 TEST_F(VylFileUtilsFiles, ExistsOnlyForReadableRegularFiles)

@@ -66,6 +66,12 @@ TEST(VylUtils, MillisecondConversions)
     EXPECT_EQ(VylUtils::secondsToMilliseconds(std::numeric_limits<double>::quiet_NaN()), 0u);
     EXPECT_EQ(VylUtils::millisecondsToSeconds(1000), 1.0000000474974513);
     EXPECT_EQ(VylUtils::millisecondsToSeconds(0), 0.0);
+    // What the data-file writers store: the nearest whole millisecond.
+    EXPECT_EQ(VylUtils::roundedMilliseconds(1001 / 1000.0), 1001u);
+    EXPECT_EQ(VylUtils::roundedMilliseconds(1.9996), 2000u);
+    EXPECT_EQ(VylUtils::roundedMilliseconds(-2.5), 0u);
+    EXPECT_EQ(VylUtils::roundedMilliseconds(1e12), UINT32_MAX);
+    EXPECT_EQ(VylUtils::roundedMilliseconds(std::numeric_limits<double>::quiet_NaN()), 0u);
 }
 
 TEST(VylUtils, SplittingTimes)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/VylDeviceInfo.h"
 #include "core/VylFileUtils.h"
@@ -15,6 +16,7 @@
 #include "graphics3d/resources/VylResourceEntry.h"
 #include "graphics3d/resources/VylResourceManager.h"
 #include "platform/VylSound.h"
+#include "support/FakeAudio.h"
 #include "support/GLContext.h"
 #include "demo/fixtures/ShowDataFixture.h"
 #include "support/TempFolder.h"
@@ -210,8 +212,15 @@ TEST_F(ShowRun, FrameCounterWithoutReportAndOverlaysFollowTheScreen)
     Application show;
     ASSERT_EQ(show.start({}), 0);
     ASSERT_NE(show.reporter(), nullptr);
-    EXPECT_NE(show.reporter()->fpsCounter(), nullptr);
+    const VylAppReporter::Counter* counter = show.reporter()->fpsCounter();
+    ASSERT_NE(counter, nullptr);
+    // The first frame (the blank one, on a clock far from 0) opens the first
+    // second's count instead of closing it with a figure of 0.
+    EXPECT_EQ(frame(show), 0);
+    EXPECT_EQ(counter->frames, 1u);
+    EXPECT_EQ(counter->seconds, 0.0);
     ASSERT_GE(runUntilRequested(show, 5), 64.0);
+    EXPECT_GT(counter->fps, 5.0f);
     frame(show);
     EXPECT_EQ(show.reporter()->recordCount(), 0u) << "records only for the report";
     EXPECT_FLOAT_EQ(show.fader()->width(), 64.0f);
@@ -229,16 +238,27 @@ TEST_F(ShowRun, FrameCounterWithoutReportAndOverlaysFollowTheScreen)
 
 TEST_F(ShowRun, MissingDataStopsTheStartNamingTheFile)
 {
+    // Bytes of a music file that is no sound at all.
+    const std::string noSound(4096, 'x');
     const struct {
         const char* name;
         bool list;
         bool font;
         int32_t sound;
-        const char* named;
+        const std::string* musicBytes;
+        const char* entry0;
+        std::vector<std::string> named;
     } cases[] = {
-        {"no resources list", false, true, 0, "data/res.vrs"},
-        {"no counter font", true, false, 0, "data/fonts/res_0.vft"},
-        {"no music while sound is on", true, true, 1, "data/sounds/music.wav"},
+        {"no resources list", false, true, 0, nullptr, nullptr, {"data/res.vrs"}},
+        {"no counter font", true, false, 0, nullptr, nullptr, {"data/fonts/res_0.vft"}},
+        {"no music while sound is on", true, true, 1, nullptr, nullptr, {"data/sounds/music.wav"}},
+        {"no music to stream", true, true, 2, nullptr, nullptr, {"data/sounds/music.wav"}},
+        {"music that does not decode", true, true, 1, &noSound, nullptr, {"data/sounds/music.wav"}},
+        {"streamed music that does not decode", true, true, 2, &noSound, nullptr, {"data/sounds/music.wav"}},
+        {"counter font without a file name", true, true, 0, nullptr, R"({"type": "font", "file_name": 7})",
+         {"entry 0 ", "data/res.vrs"}},
+        {"counter font of an unknown kind", true, true, 0, nullptr, R"({"type": "Font", "file_name": "counter"})",
+         {"entry 0 ", "data/res.vrs"}},
     };
     for (const auto& c : cases) {
         TempRoots own;
@@ -246,7 +266,13 @@ TEST_F(ShowRun, MissingDataStopsTheStartNamingTheFile)
         if (c.list) {
             showfixture::Options data;
             data.font = c.font;
+            if (c.entry0) {
+                data.entries[0] = c.entry0;
+            }
             ASSERT_TRUE(showfixture::write(own.program, data));
+        }
+        if (c.musicBytes) {
+            ASSERT_TRUE(own.program.write("data/sounds/music.wav", *c.musicBytes));
         }
         preferences(c.sound, true);
         Application show;
@@ -257,11 +283,39 @@ TEST_F(ShowRun, MissingDataStopsTheStartNamingTheFile)
             EXPECT_LT(show.state(), Application::ShowStart) << c.name;
         }
         EXPECT_EQ(answer, 2) << c.name;
-        EXPECT_NE(Application::startFailure().find(own.program.file(c.named)), std::string::npos)
-            << c.name << ": " << Application::startFailure();
+        for (const std::string& part : c.named) {
+            const std::string text = part.rfind("data/", 0) == 0 ? own.program.file(part) : part;
+            EXPECT_NE(Application::startFailure().find(text), std::string::npos)
+                << c.name << ": " << Application::startFailure();
+        }
         show.stop();
         AppPreferences::releaseShared();
         Application::clearStartFailure();
+    }
+}
+
+TEST_F(ShowRun, MusicThatDecodesStartsTheShowInBothModesAndWithoutADevice)
+{
+    showfixture::Options data;
+    data.music = true;
+    ASSERT_TRUE(showfixture::write(roots.program, data));
+    for (int32_t sound : {1, 2}) {
+        for (bool device : {true, false}) {
+            SCOPED_TRACE(std::to_string(sound) + (device ? " with a device" : " without a device"));
+            FakeAudio audio;
+            audio.failOpen = !device;
+            preferences(sound, false);
+            Application show;
+            ASSERT_EQ(show.start({}), 0) << Application::startFailure();
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NE(frame(show), 2);
+            }
+            EXPECT_EQ(show.state(), Application::ShowStart) << Application::startFailure();
+            EXPECT_TRUE(Application::startFailure().empty());
+            EXPECT_EQ(audio.countCalls("create"), device ? 1u : 0u) << "silent without a device";
+            show.stop();
+            AppPreferences::releaseShared();
+        }
     }
 }
 

@@ -8,8 +8,7 @@ GLContext::GLContext(int width, int height) : width_(width), height_(height)
 {
     pinMesaModules();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // Video stays initialised for the whole test process: quitting it unloads
-    // Mesa's driver, whose leftovers LeakSanitizer could then no longer name.
+    // Video stays initialised for the whole test process, Mesa's modules pinned.
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = SDL_GetError();
         return;

@@ -2,14 +2,15 @@
 
 #include <string>
 
-// Mesa's EGL and DRI driver are unloaded at exit before LeakSanitizer looks,
-// which leaves their one-off allocations unnamed and unsuppressible. Pinning
-// them keeps those reports attributable to the modules named in lsan.supp.
+// Mesa's EGL and DRI driver keep one-off allocations for the life of the
+// process, reached only from their own globals. Unloaded before LeakSanitizer
+// looks, those blocks would be reported as leaks; pinned, the modules stay
+// mapped, their globals still reach the blocks and nothing is reported, so no
+// suppression list is needed.
 void pinMesaModules();
 
 // SDL video and events on the offscreen driver, started once and kept for the
-// rest of the test process (quitting would unload Mesa's driver, whose
-// leftovers LeakSanitizer could then no longer name). Answers whether video
+// rest of the test process, with Mesa's modules pinned. Answers whether video
 // runs; `error` says why not.
 bool startOffscreenVideo(std::string* error = nullptr);
 

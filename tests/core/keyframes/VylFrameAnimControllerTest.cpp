@@ -234,6 +234,30 @@ TEST_F(FrameAnimController, RangeLimitsThePlayedKeys)
     EXPECT_EQ(controller->nextKeyIndex(), 2u);
 }
 
+TEST_F(FrameAnimController, SettingTheSameAnimationStartsOverInsideItsRange)
+{
+    ASSERT_EQ(controller->setFirstKeyIndex(1), 0);
+    ASSERT_EQ(controller->setLastKeyIndex(1), 0);
+    controller->advance(0.5f);
+    controller->setFrameAnim(animation.get());
+    EXPECT_EQ(animation->refCount(), 2) << "held once, not retained again";
+    EXPECT_EQ(controller->firstKeyIndex(), 1u);
+    EXPECT_EQ(controller->lastKeyIndex(), 1u);
+    EXPECT_EQ(controller->currentKeyIndex(), 1u);
+    EXPECT_FLOAT_EQ(controller->keyTime(), 0.0f);
+    // Reversed, the start is the range's last key with its time elapsed.
+    controller->playReversed();
+    controller->setFrameAnim(animation.get());
+    EXPECT_EQ(controller->currentKeyIndex(), 1u);
+    EXPECT_FLOAT_EQ(controller->keyTime(), 1.0f);
+    // Another animation brings its whole range.
+    VylRef<VylFrameAnim> other(floatKeys({1.0f, 1.0f, 1.0f, 1.0f}));
+    controller->setFrameAnim(other.get());
+    EXPECT_EQ(controller->firstKeyIndex(), 0u);
+    EXPECT_EQ(controller->lastKeyIndex(), 3u);
+    EXPECT_EQ(controller->currentKeyIndex(), 3u);
+}
+
 TEST_F(FrameAnimController, LoopLimitChanges)
 {
     controller->setNumLoops(3);

@@ -360,6 +360,25 @@ TEST_F(TimeLineFiles, SaveLoadAndTheirCodes)
     EXPECT_EQ(loaded->loadFile(nullptr), -1);
 }
 
+TEST_F(TimeLineFiles, MillisecondTimesFireOnTheFrameThatReachesThemAndWriteBackUnchanged)
+{
+    const char* text = R"({"time_points":[{"time":1001,"tag":1},{"time":1500,"tag":2},{"time":4294967295,"tag":3}]})";
+    ASSERT_TRUE(roots.program.write("exact.vtl", text));
+    VylRef<VylTimeLine> line(new VylTimeLine());
+    ASSERT_EQ(line->loadFile("PROGDIR:exact.vtl"), 0);
+    EXPECT_EQ(line->pointAt(1)->time, 1.5);
+    std::string log;
+    VylRef<Listener> listener(new Listener('t', &log));
+    line->setListener(listener.get());
+    for (const char* heard : {"", "", "t1 t2 "}) {
+        line->update(nullptr, 0.5);
+        EXPECT_EQ(log, heard);
+    }
+    cJSON* written = line->toJSON(false);
+    EXPECT_EQ(jsontext::print(written), text);
+    cJSON_Delete(written);
+}
+
 TEST_F(TimeLineFiles, AFileLineFollowsTheFrameClock)
 {
     ASSERT_TRUE(roots.program.write("parts.vtl", R"({"time_points": [{"time": 3000, "tag": 30},

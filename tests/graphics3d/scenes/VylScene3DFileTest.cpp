@@ -340,6 +340,30 @@ TEST_F(SceneFile, TimeAndLoopsMembers)
     }
 }
 
+TEST_F(SceneFile, MillisecondTimesAreMetOnTheFrameThatReachesThem)
+{
+    // An endless 1.5 s scene wraps on the frame that reaches 1.5 s.
+    VylRef<VylScene3D> loop(read(R"({"time": 1500, "loops": 0})"));
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(loop->timeProgress()->length(), 1.5f);
+    play(loop.get(), 0.5, 2);
+    EXPECT_EQ(loop->timeProgress()->position(), 1.0f);
+    play(loop.get(), 0.5, 1);
+    EXPECT_EQ(loop->timeProgress()->position(), 0.0f);
+
+    // An action at 1500 ms starts on the frame where the scene reaches 1.5 s.
+    VylRef<VylScene3D> timed(read(R"({"time": 3000, "actions": [{"type": "position_x", "start_time": 1500,
+        "frame_anim": {"frame_anim_keys": [{"time": 100, "float_values": 1}]}}]})"));
+    ASSERT_TRUE(timed);
+    VylScene3DAction* action = timed->actionAt(0);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->startTime(), 1.5);
+    play(timed.get(), 0.5, 2);
+    EXPECT_EQ(action->state(), VylScene3DAction::Waiting);
+    play(timed.get(), 0.5, 1);
+    EXPECT_EQ(action->state(), VylScene3DAction::Running);
+}
+
 TEST_F(SceneFile, MembersOfTheWrongShapeAreIgnored)
 {
     VylRef<VylScene3D> scene(read(R"({
