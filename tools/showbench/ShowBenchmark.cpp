@@ -1,4 +1,5 @@
-// Plays the whole show unpaced on a virtual clock that advances a fixed step
+// Plays the whole show unpaced, every part over its whole length (the end
+// scroller once through), on a virtual clock that advances a fixed step
 // (1/60 s) per frame, in an offscreen window of 1280 x 720, and prints for
 // each part: the frames per second of wall time, the engine's own processor
 // time per frame (the main thread's time outside the GL calls that draw,
@@ -122,7 +123,6 @@ double median(std::vector<double> values)
 }
 
 constexpr int kWarmUpFrames = 30;
-constexpr int kEndPartFrames = 300;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
@@ -219,7 +219,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "show_benchmark: the step must be above 0 seconds\n");
         return 1;
     }
-    options.arguments = {"-launcher", "0", "-window", "-width", "1280", "-height", "720", "-sound", "0", "-report"};
+    // The end scroller runs once through, then the show finishes.
+    options.arguments = {"-launcher", "0", "-window", "-width", "1280", "-height", "720",
+                         "-sound", "0", "-report", "-noloop"};
     for (int i = 2; i < argc; ++i) {
         options.arguments.push_back(argv[i]);
     }
@@ -230,7 +232,6 @@ int main(int argc, char** argv)
     double tickCpu = 0.0;
     double tickGl = 0.0;
     uint64_t tickAllocations = 0;
-    int endFrames = 0;
     bool reportSeen = false;
     float width = 0.0f;
     float height = 0.0f;
@@ -261,9 +262,7 @@ int main(int argc, char** argv)
             width = device->screenWidth();
             height = device->screenHeight();
         }
-        if (frame.state == 15 && ++endFrames == kEndPartFrames) {
-            steppedrun::pushKey(SDL_SCANCODE_ESCAPE);
-        } else if (frame.state == 16 && !reportSeen) {
+        if (frame.state == 16 && !reportSeen) {
             reportSeen = true;
             steppedrun::pushKey(SDL_SCANCODE_ESCAPE);
         }
