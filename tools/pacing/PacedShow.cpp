@@ -4,18 +4,19 @@
 // notes the time of every buffer swap and the part on screen, and prints for
 // each part the frames per second, the median and 99th-percentile frame
 // times, the share of frames later than 25 ms, and the rate the show's own
-// report gave the part. Without a display (DISPLAY unset) or with --xvfb it
-// starts a virtual X server of 1280 x 720 x 24 for the run. The music plays
-// as the settings say, through SDL's silent "dummy" audio driver unless
-// SDL_AUDIODRIVER names another, so no sound card is needed and the mixing
-// still costs what it costs. Run it from the build folder, where the
-// generated data is; the settings are kept in a temporary folder, so the
-// user's own stay untouched.
+// report gave the part, under a line that says how busy the machine was.
+// Without a display (DISPLAY unset) or with --xvfb it starts a virtual X
+// server of 1280 x 720 x 24 for the run. The music plays as the settings
+// say, through SDL's silent "dummy" audio driver unless SDL_AUDIODRIVER
+// names another, so no sound card is needed and the mixing still costs what
+// it costs. Run it from the build folder, where the generated data is; the
+// settings are kept in a temporary folder, so the user's own stay untouched.
 //
 //   paced_show [--xvfb] [--swaps FILE] [--] [program options...]
 //   paced_show --table FILE
 
 #include <SDL2/SDL.h>
+#include <sched.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -222,8 +223,19 @@ int main(int argc, char** argv)
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
+    // Other work on the machine slows the show as much as its own drawing
+    // does: the table says how busy the machine was and how many processors
+    // the run had.
+    double loadBefore = -1.0;
+    getloadavg(&loadBefore, 1);
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    const int processorCount = sched_getaffinity(0, sizeof(processors), &processors) == 0 ? CPU_COUNT(&processors) : 0;
+
     SwapWatcher watcher(host::gl());
     const int result = playShow(arguments.programOptions, &watcher);
+    double loadAfter = -1.0;
+    getloadavg(&loadAfter, 1);
     server.stop();
     if (result != 0) {
         std::fprintf(stderr, "paced_show: the show ended with %d\n", result);
@@ -249,6 +261,8 @@ int main(int argc, char** argv)
                 double(info.height), info.fullscreen ? "full screen" : "window", info.video.c_str(),
                 server.display().empty() ? "" : " on Xvfb ", server.display().c_str(),
                 ReportText::soundDescription(info.soundMode), info.audio.c_str());
+    std::printf("%d processors, load average %.1f at the start and %.1f at the end\n", processorCount, loadBefore,
+                loadAfter);
     std::fputs(pacing::formatTable(parts).c_str(), stdout);
     return 0;
 }
