@@ -15,6 +15,15 @@ namespace {
 
 VylActivity* currentActivity = nullptr;
 
+// Offers a pointer event to the root view. The root is held for the event:
+// an action it runs may replace it or close it.
+template <class Offer>
+int32_t offerToRoot(VylUIView* rootView, Offer offer)
+{
+    auto root = VylRef<VylUIView>::retained(rootView);
+    return root && root->isInteractionEnabled() && offer(root.get()) > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 VylActivity::~VylActivity()
@@ -63,22 +72,22 @@ void VylActivity::didUpdateViews()
 
 int32_t VylActivity::mouseMoved(VylPointerInput* pointer)
 {
-    return rootView_ && rootView_->isInteractionEnabled() && rootView_->mouseMoved(pointer) > 0 ? 1 : 0;
+    return offerToRoot(rootView_, [&](VylUIView* root) { return root->mouseMoved(pointer); });
 }
 
 int32_t VylActivity::mouseDown(uint8_t button, VylPointerInput* pointer)
 {
-    return rootView_ && rootView_->isInteractionEnabled() && rootView_->mouseDown(button, pointer) > 0 ? 1 : 0;
+    return offerToRoot(rootView_, [&](VylUIView* root) { return root->mouseDown(button, pointer); });
 }
 
 int32_t VylActivity::mouseDragged(uint8_t button, VylPointerInput* pointer)
 {
-    return rootView_ && rootView_->isInteractionEnabled() && rootView_->mouseDragged(button, pointer) > 0 ? 1 : 0;
+    return offerToRoot(rootView_, [&](VylUIView* root) { return root->mouseDragged(button, pointer); });
 }
 
 int32_t VylActivity::mouseUp(uint8_t button, VylPointerInput* pointer)
 {
-    return rootView_ && rootView_->isInteractionEnabled() && rootView_->mouseUp(button, pointer) > 0 ? 1 : 0;
+    return offerToRoot(rootView_, [&](VylUIView* root) { return root->mouseUp(button, pointer); });
 }
 
 int32_t VylActivity::keyDown(VylKeyState*)

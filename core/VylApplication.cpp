@@ -26,6 +26,15 @@ int32_t forwardToActivity(int32_t (VylActivity::*notification)())
     return 0;
 }
 
+// Offers a key event to the focused view, held for the event: its action
+// may take it out of its tree, or let go of its last reference.
+template <class Offer>
+int32_t offerToFocusedView(Offer offer)
+{
+    auto focused = VylRef<VylUIView>::retained(VylUIView::focusedView());
+    return focused ? offer(focused.get()) : 0;
+}
+
 }  // namespace
 
 VylApplication::VylApplication()
@@ -138,8 +147,7 @@ int32_t VylApplication::mouseDragged(uint8_t button, const VylPoint2I& position)
 
 int32_t VylApplication::keyDown(VylKeyState* key)
 {
-    VylUIView* focused = VylUIView::focusedView();
-    if (focused && focused->keyDown(key) > 0) {
+    if (offerToFocusedView([key](VylUIView* focused) { return focused->keyDown(key); }) > 0) {
         return 1;
     }
     VylActivity* activity = VylActivity::current();
@@ -148,8 +156,7 @@ int32_t VylApplication::keyDown(VylKeyState* key)
 
 int32_t VylApplication::keyUp(VylKeyState* key)
 {
-    VylUIView* focused = VylUIView::focusedView();
-    if (focused && focused->keyUp(key) > 0) {
+    if (offerToFocusedView([key](VylUIView* focused) { return focused->keyUp(key); }) > 0) {
         return 1;
     }
     VylActivity* activity = VylActivity::current();
@@ -158,8 +165,7 @@ int32_t VylApplication::keyUp(VylKeyState* key)
 
 int32_t VylApplication::keyOther(VylKeyState* key)
 {
-    VylUIView* focused = VylUIView::focusedView();
-    if (focused && focused->keyChar(key) > 0) {
+    if (offerToFocusedView([key](VylUIView* focused) { return focused->keyChar(key); }) > 0) {
         return 1;
     }
     VylActivity* activity = VylActivity::current();

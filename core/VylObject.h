@@ -42,6 +42,15 @@ template <class T>
 class VylRef {
 public:
     explicit VylRef(T* object = nullptr) : object_(object) {}
+    // Takes a reference of its own on an object someone else holds (null
+    // allowed), so the object outlives whatever that holder does meanwhile.
+    static VylRef retained(T* object)
+    {
+        if (object) {
+            object->retain();
+        }
+        return VylRef(object);
+    }
     VylRef(const VylRef&) = delete;
     VylRef& operator=(const VylRef&) = delete;
     ~VylRef() { VylObject::releaseObject(object_); }

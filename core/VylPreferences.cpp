@@ -150,7 +150,7 @@ int32_t VylPreferences::notifyIfChanged()
     // this object, which a listener may release.
     notified_ = 1;
     if (listeners_) {
-        VylRef<VylPreferences> self(static_cast<VylPreferences*>(retain()));
+        auto self = VylRef<VylPreferences>::retained(this);
         listeners_->notify(this, VylMessageId::PreferencesChanged, 0, nullptr);
     }
     return 1;

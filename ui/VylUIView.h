@@ -274,6 +274,10 @@ protected:
     static void recolorStyle(VylDrawStyle*& slot, const VylColor4F* color);
 
 private:
+    using PointerHandler = int32_t (VylUIView::*)(uint8_t button, VylPointerInput* pointer);
+    // Offers a pointer event to the visible, interactive children, last
+    // first; 1 once one of them handled it.
+    int32_t offerToChildren(PointerHandler handler, uint8_t button, VylPointerInput* pointer);
     // Takes the child at `index` out of the list with the focus check, the
     // hooks, the release and the mark of the removal operations.
     void detachAt(uint32_t index, bool freeEmptyList);

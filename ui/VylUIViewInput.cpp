@@ -73,33 +73,29 @@ int32_t VylUIView::mouseDown(uint8_t button, VylPointerInput* pointer)
             return 0;
         }
     }
-    // The last child is drawn on top, so it is asked first. A handler may
-    // change the list, hence the bounds-checked reads.
-    for (uint32_t i = subviewCount(); i-- > 0;) {
-        VylUIView* child = subviewAt(i);
-        if (child && !child->isHidden() && child->isInteractionEnabled() && child->mouseDown(button, pointer) > 0) {
-            return 1;
-        }
-    }
-    return 0;
+    return offerToChildren(&VylUIView::mouseDown, button, pointer);
 }
 
 int32_t VylUIView::mouseUp(uint8_t button, VylPointerInput* pointer)
 {
-    for (uint32_t i = subviewCount(); i-- > 0;) {
-        VylUIView* child = subviewAt(i);
-        if (child && !child->isHidden() && child->isInteractionEnabled() && child->mouseUp(button, pointer) > 0) {
-            return 1;
-        }
-    }
-    return 0;
+    return offerToChildren(&VylUIView::mouseUp, button, pointer);
 }
 
 int32_t VylUIView::mouseDragged(uint8_t button, VylPointerInput* pointer)
 {
+    return offerToChildren(&VylUIView::mouseDragged, button, pointer);
+}
+
+int32_t VylUIView::offerToChildren(PointerHandler handler, uint8_t button, VylPointerInput* pointer)
+{
+    // The last child is drawn on top, so it is asked first. A handler may
+    // change the list, hence the bounds-checked reads, and may take the
+    // child or this view out of the tree: each child is held for its turn,
+    // as this view is held by whoever offered it the event.
     for (uint32_t i = subviewCount(); i-- > 0;) {
-        VylUIView* child = subviewAt(i);
-        if (child && !child->isHidden() && child->isInteractionEnabled() && child->mouseDragged(button, pointer) > 0) {
+        auto child = VylRef<VylUIView>::retained(subviewAt(i));
+        if (child && !child->isHidden() && child->isInteractionEnabled() &&
+            (child.get()->*handler)(button, pointer) > 0) {
             return 1;
         }
     }
@@ -133,11 +129,17 @@ void VylUIView::setFocusedView(VylUIView* view)
         if (focused == view && focused) {
             return;
         }
+        // The holder is emptied before the old view hears of it (a holder
+        // whose view is gone is let go too), so a handler that answers the
+        // loss by focusing another view finds no focus left to take away.
+        // The view it chose keeps the focus.
+        VylUIKit::releaseFocusHolder();
         if (focused) {
             focused->onFocusLost();
+            if (VylUIKit::focusHolder()) {
+                return;
+            }
         }
-        // A holder whose view is gone is let go too.
-        VylUIKit::releaseFocusHolder();
     }
     if (!view || !view->canBecomeFocused()) {
         return;

@@ -58,22 +58,24 @@ void VylObject3D::removeChild(VylObject3D* child)
         return;
     }
     const int32_t index = children_->indexOf(child);
-    if (index >= 0) {
-        removeChildAt(uint32_t(index));
-    }
-}
-
-void VylObject3D::removeChildAt(uint32_t index)
-{
-    if (index >= childCount()) {
+    if (index < 0) {
         return;
     }
-    VylObject3D* child = children_->removeAt(index);
+    VylObject3D* removed = children_->removeAt(uint32_t(index));
     if (children_->isEmpty()) {
         delete children_;
         children_ = nullptr;
     }
-    VylObject::releaseObject(child);
+    VylObject::releaseObject(removed);
+}
+
+void VylObject3D::removeChildAt(uint32_t index)
+{
+    // The emptied list stays: an object with an empty list is one whose
+    // children were all removed, and cloning copies that too.
+    if (index < childCount()) {
+        VylObject::releaseObject(children_->removeAt(index));
+    }
 }
 
 void VylObject3D::removeChildrenWithTag(uint32_t tag)
@@ -270,14 +272,21 @@ void VylObject3D::cloneInto(uint16_t meshCopyMask, int32_t keepName, int32_t wit
     if (!children_) {
         return;
     }
-    // The target's own children go first, so none is left unreleased.
-    target->removeAllChildren();
-    for (uint32_t i = 0; i < children_->count(); ++i) {
-        if (withChildren) {
+    if (withChildren) {
+        // The clones join whatever children the target has.
+        for (uint32_t i = 0; i < children_->count(); ++i) {
             VylRef<VylObject3D> child((*children_)[i]->clone(meshCopyMask, withChildren));
             target->addChild(child.get());
-        } else {
-            target->addChild((*children_)[i]);
         }
+        return;
+    }
+    // The target's list is replaced by one sharing these children; its own
+    // children are let go with it, not leaked.
+    target->removeAllChildren();
+    if (!target->ensureChildren()) {
+        return;
+    }
+    for (uint32_t i = 0; i < children_->count(); ++i) {
+        target->addChild((*children_)[i]);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/VylActivity.h"
 #include "core/VylDeviceInfo.h"
 #include "core/VylObjectUpdateManager.h"
+#include "core/VylPointerInput.h"
 #include "core/VylUpdateResult.h"
 #include "graphics3d/VylCamera.h"
 #include "math/VylColor4F.h"
@@ -368,6 +369,68 @@ TEST_F(Activity, ScreenResizeReappliesAFollowingCameraAndMarksTheTree)
     activity->screenResized(1024, 768, 1, 640, 480, 1);
     EXPECT_EQ(camera->width(), 1024.0f);
     VylCamera::releaseCurrent();
+}
+
+// A root view that leaves its activity as soon as a pointer event reaches
+// it, then offers the event to its children as every view does.
+class LeavingRoot : public VylUIView {
+public:
+    explicit LeavingRoot(VylActivity* activity) : activity_(activity) {}
+    int32_t mouseDown(uint8_t button, VylPointerInput* pointer) override
+    {
+        activity_->setRootView(nullptr);
+        return VylUIView::mouseDown(button, pointer);
+    }
+    int32_t mouseUp(uint8_t button, VylPointerInput* pointer) override
+    {
+        activity_->setRootView(nullptr);
+        return VylUIView::mouseUp(button, pointer);
+    }
+    int32_t mouseDragged(uint8_t button, VylPointerInput* pointer) override
+    {
+        activity_->setRootView(nullptr);
+        return VylUIView::mouseDragged(button, pointer);
+    }
+
+private:
+    VylActivity* activity_;
+};
+
+// Takes every pointer event.
+class Taker : public VylUIView {
+public:
+    int32_t mouseDown(uint8_t, VylPointerInput*) override { return 1; }
+    int32_t mouseUp(uint8_t, VylPointerInput*) override { return 1; }
+    int32_t mouseDragged(uint8_t, VylPointerInput*) override { return 1; }
+};
+
+TEST_F(Activity, ARootViewLetGoOfDuringAnEventLastsToItsEnd)
+{
+    struct Case {
+        const char* event;
+        int32_t (*send)(VylActivity*, VylPointerInput*);
+    };
+    const Case cases[] = {
+        {"down", [](VylActivity* a, VylPointerInput* p) { return a->mouseDown(0, p); }},
+        {"drag", [](VylActivity* a, VylPointerInput* p) { return a->mouseDragged(0, p); }},
+        {"up", [](VylActivity* a, VylPointerInput* p) { return a->mouseUp(0, p); }},
+    };
+    for (const Case& c : cases) {
+        VylRef<VylActivity> activity(new VylActivity());
+        VylRef<VylUIView> root(new LeavingRoot(activity.get()));
+        VylRef<VylUIView> child(new Taker());
+        root->addSubview(child.get());
+        activity->setRootView(root.get());
+        VylWeakRef* watch = VylWeakRef::hold(root->weakRef());
+        VylObject::releaseObject(root.take());
+
+        VylPointerInput pointer;
+        EXPECT_EQ(c.send(activity.get(), &pointer), 1) << c.event;
+        EXPECT_EQ(activity->rootView(), nullptr);
+        EXPECT_EQ(VylWeakRef::target(watch), nullptr) << c.event;
+        EXPECT_EQ(child->refCount(), 1);
+        VylWeakRef::drop(watch);
+    }
 }
 
 TEST_F(Activity, UpdateManagerIsMadeOnDemandAndReplaceable)

@@ -295,6 +295,57 @@ TEST_F(FrameProtocol, KeysGoToTheFocusedViewBeforeTheActivity)
     VylUIKit::releaseFocusHolder();
 }
 
+// A focused view whose key handling first takes it out of its form (as an
+// action run by the key would) and then goes on with its own fields.
+class LeavingKeyView : public KeyView {
+public:
+    using KeyView::KeyView;
+    int32_t keyDown(VylKeyState* key) override
+    {
+        removeFromParent();
+        return KeyView::keyDown(key);
+    }
+    int32_t keyUp(VylKeyState* key) override
+    {
+        removeFromParent();
+        return KeyView::keyUp(key);
+    }
+    int32_t keyChar(VylKeyState* key) override
+    {
+        removeFromParent();
+        return KeyView::keyChar(key);
+    }
+};
+
+TEST_F(FrameProtocol, AFocusedViewLetGoOfDuringItsKeyLastsToTheKeysEnd)
+{
+    struct Case {
+        const char* heard;
+        int32_t (VylApplication::*send)(VylKeyState*);
+    };
+    const Case cases[] = {
+        {"view keyDown", &VylApplication::keyDown},
+        {"view keyUp", &VylApplication::keyUp},
+        {"view keyChar", &VylApplication::keyOther},
+    };
+    VylKeyState key(97, 0, 'a', false);
+    for (const Case& c : cases) {
+        VylRef<VylUIView> form(new VylUIView());
+        auto* field = new LeavingKeyView(&log, 1);
+        form->addSubview(field);
+        VylObject::releaseObject(field);
+        field->becomeFocused();
+        VylWeakRef* watch = VylWeakRef::hold(field->weakRef());
+        log.clear();
+
+        EXPECT_EQ((app->*c.send)(&key), 1);
+        EXPECT_EQ(log, (Log{c.heard}));
+        EXPECT_EQ(VylWeakRef::target(watch), nullptr) << c.heard;
+        EXPECT_EQ(VylUIView::focusedView(), nullptr);
+        VylWeakRef::drop(watch);
+    }
+}
+
 TEST_F(FrameProtocol, WindowNotificationsReachTheActivity)
 {
     EXPECT_EQ(app->windowActivated(), 0);

@@ -26,7 +26,14 @@ public:
 
     bool canBecomeFocused() override { return focusable; }
     int32_t onFocusGained() override { return note("gained"); }
-    int32_t onFocusLost() override { return note("lost"); }
+    int32_t onFocusLost() override
+    {
+        note("lost");
+        if (next) {
+            setFocusedView(next);
+        }
+        return 0;
+    }
     void didAddSubview() override { note("didAddSubview"); }
     void didMoveToParent() override { note("didMoveToParent"); }
     void didRemoveSubview(VylUIView*) override { note("didRemoveSubview"); }
@@ -42,6 +49,9 @@ public:
 
     bool focusable = true;
     int32_t answer = 0;
+    // Where the focus goes whenever this view loses it, as a form's field
+    // hands it on to the next one.
+    VylUIView* next = nullptr;
 
 private:
     int32_t note(const char* what)
@@ -493,6 +503,38 @@ TEST_F(View, FocusMovesAndIsTakenAway)
     root->removeSubview(a);  // a's last reference
     EXPECT_EQ(VylUIView::focusedView(), nullptr);
     EXPECT_EQ(VylUIKit::focusHolder(), nullptr);
+}
+
+TEST_F(View, AViewThatHandsTheFocusOnWhenItLosesItDecidesWhereItGoes)
+{
+    struct Case {
+        const char* how;
+        void (*take)(Noted* focused, Noted* other);
+    };
+    const Case cases[] = {
+        {"focus elsewhere", [](Noted*, Noted* other) { VylUIView::setFocusedView(other); }},
+        {"no focus", [](Noted*, Noted*) { VylUIView::setFocusedView(nullptr); }},
+        {"hidden", [](Noted* focused, Noted*) { focused->setHidden(1); }},
+    };
+    for (const Case& c : cases) {
+        Noted* a = adopt(root, new Noted(&log, "a"));
+        Noted* b = adopt(root, new Noted(&log, "b"));
+        Noted* other = adopt(root, new Noted(&log, "other"));
+        // Each always hands the focus to the other: no endless ping-pong.
+        a->next = b;
+        b->next = a;
+        a->becomeFocused();
+        log.clear();
+
+        c.take(a, other);
+        EXPECT_EQ(VylUIView::focusedView(), b) << c.how;
+        EXPECT_EQ(log, (Log{"a lost", "b gained"})) << c.how;
+        EXPECT_EQ(a->weakRef()->count, 1) << c.how;
+        a->next = nullptr;
+        b->next = nullptr;
+        VylUIView::setFocusedView(nullptr);
+        root->removeAllSubviews();
+    }
 }
 
 TEST_F(View, ReleasingTheFocusedViewClearsTheFocus)

@@ -182,14 +182,16 @@ void VylUICommandLineView::rememberLine(VylStringU16* text)
 
 int32_t VylUICommandLineView::submit()
 {
+    // The handler may take this console out of its tree, which may hold its
+    // last reference; the rest of the submission still needs it.
+    auto self = VylRef<VylUICommandLineView>::retained(this);
     historyIndex_ = -1;
     if (!inputField_) {
         return 0;
     }
     // Held across the handler, which may change the field.
-    VylRef<VylStringU16> text(inputField_->text());
+    auto text = VylRef<VylStringU16>::retained(inputField_->text());
     if (text) {
-        text->retain();
         if (text->unitCount() > 0) {
             rememberLine(text.get());
         }

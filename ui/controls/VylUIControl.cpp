@@ -25,8 +25,7 @@ int32_t VylUIControl::onFocusGained()
 
 int32_t VylUIControl::onFocusLost()
 {
-    // The focus is already leaving: going through setState would give it up
-    // a second time and report the loss twice.
+    // The focus has already gone; only the state follows it.
     if (state_ == StateFocused) {
         state_ = StateNormal;
     }

@@ -43,14 +43,14 @@ VylUIScrollView::~VylUIScrollView()
 void VylUIScrollView::handleMessage(VylObject* sender, uint16_t message, uint32_t param, void* data)
 {
     VylUIView::handleMessage(sender, message, param, data);
+    // Only the two scroll messages carry a float; the others carry less.
     if (!data) {
         return;
     }
-    float value = *static_cast<const float*>(data);
     if (message == VylUISlider::MessageHorizontalValue && isHorizontalScrollingEnabled()) {
-        scrollHorizontally(true, value);
+        scrollHorizontally(true, *static_cast<const float*>(data));
     } else if (message == VylUISlider::MessageVerticalValue && isVerticalScrollingEnabled()) {
-        scrollVertically(true, value);
+        scrollVertically(true, *static_cast<const float*>(data));
     }
 }
 

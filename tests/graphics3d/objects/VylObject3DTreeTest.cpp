@@ -73,6 +73,62 @@ TEST_F(Family, ChildListOperations)
     EXPECT_EQ(parent_->lastChild(), nullptr);
 }
 
+TEST_F(Family, ListsEmptiedByIndexOrTagStayAndCloneAsEmpty)
+{
+    struct Case {
+        const char* how;
+        void (*empty)(VylObject3D* parent);
+    };
+    const Case cases[] = {
+        {"by index", [](VylObject3D* parent) {
+             while (parent->childCount() > 0) {
+                 parent->removeChildAt(0);
+             }
+         }},
+        {"by tag", [](VylObject3D* parent) {
+             parent->removeChildrenWithTag(1);
+             parent->removeChildrenWithTag(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        VylRef<VylObject3D> source(new VylObject3D());
+        for (uint32_t i = 0; i < 3; ++i) {
+            source->addChild(children_[i]);
+        }
+        c.empty(source.get());
+        ASSERT_NE(source->children(), nullptr) << c.how;
+        EXPECT_EQ(source->childCount(), 0u);
+
+        // A shallow copy of it gives the target an empty list of its own,
+        // letting go of the target's children.
+        VylRef<VylObject3D> target(new VylObject3D());
+        VylRef<VylObject3D> own(new VylObject3D());
+        target->addChild(own.get());
+        source->cloneInto(0, 1, 0, target.get());
+        ASSERT_NE(target->children(), nullptr) << c.how;
+        EXPECT_EQ(target->childCount(), 0u);
+        EXPECT_EQ(own->refCount(), 1);
+
+        source->removeAllChildren();
+        EXPECT_EQ(source->children(), nullptr);
+    }
+}
+
+TEST_F(Family, CloneIntoWithChildrenAddsTheClonesToTheTargetsOwn)
+{
+    VylRef<VylObject3D> target(new VylObject3D());
+    VylRef<VylObject3D> own(new VylObject3D());
+    target->addChild(own.get());
+    parent_->cloneInto(0, 1, 1, target.get());
+    ASSERT_EQ(target->childCount(), 4u);
+    EXPECT_EQ(target->childAt(0), own.get());
+    EXPECT_EQ(own->refCount(), 2);
+    EXPECT_EQ(target->childAt(1)->tag(), 1u);
+    EXPECT_NE(target->childAt(1), children_[0]);
+    target->removeAllChildren();
+    EXPECT_EQ(own->refCount(), 1);
+}
+
 TEST_F(Family, AttachKeepsAWorldPlacedChildWhereItWas)
 {
     parent_->setPositionXYZ(10, 0, 0);

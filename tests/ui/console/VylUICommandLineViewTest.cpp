@@ -198,6 +198,32 @@ TEST_F(Console, AGoneHandlerIsSkippedButTheLineIsStillKept)
     EXPECT_TRUE(commands->lines.empty());
 }
 
+// Answers every line by taking the console out of its tree.
+class Closing : public VylObject {
+public:
+    void run(VylUICommandLineView* console, const char*) { console->removeFromParent(); }
+};
+
+TEST_F(Console, AHandlerThatRemovesItsConsoleLetsTheSubmissionFinish)
+{
+    VylRef<Closing> closing(new Closing());
+    console->setCommandHandler(closing.get(), &Closing::run);
+    VylWeakRef* watch = VylWeakRef::hold(console->weakRef());
+    // Held as the key's dispatch holds the focused view.
+    auto field = VylRef<VylUIEditText>::retained(console->inputField());
+    field->setText("bye", 0);
+    VylKeyState key = editkeys::press(editkeys::Return);
+
+    EXPECT_EQ(field->keyDown(&key), 1);
+    EXPECT_EQ(root->subviewCount(), 0u);
+    EXPECT_EQ(field->text(), nullptr);
+    // The console went once the submission was over, and its field with it.
+    EXPECT_EQ(VylWeakRef::target(watch), nullptr);
+    EXPECT_EQ(field->parent(), nullptr);
+    EXPECT_EQ(VylUIView::focusedView(), nullptr);
+    VylWeakRef::drop(watch);
+}
+
 TEST_F(Console, TheControllerRunsTheLineAndShowsItsAnswer)
 {
     VylRef<EchoController> controller(new EchoController());

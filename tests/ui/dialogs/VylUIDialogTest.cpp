@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/VylDeviceInfo.h"
+#include "core/VylPointerInput.h"
 #include "ui/UITree.h"
 #include "ui/controls/VylUIButton.h"
 #include "ui/dialogs/VylUIDialog.h"
@@ -125,6 +126,42 @@ TEST_F(Dialogs, CloseFindsTheDialogAroundAView)
     EXPECT_EQ(VylUIDialog::close(alone), 0);
     EXPECT_EQ(alone->refCount(), 1);
     VylObject::releaseObject(alone);
+}
+
+// Closes the dialog around the clicked button and answers 0, so the
+// release goes on to the button's siblings.
+class Closer : public VylObject {
+public:
+    int32_t onClick(VylUIControl* control, uint16_t, void*)
+    {
+        closed = VylUIDialog::close(control);
+        return 0;
+    }
+    int32_t closed = 0;
+};
+
+TEST_F(Dialogs, AButtonThatClosesItsDialogLetsTheReleaseFinish)
+{
+    VylRef<Closer> closer(new Closer());
+    auto* dialog = uitree::adopt(root.get(), new VylUIDialog());
+    dialog->addButton("a", 0, 1, nullptr, nullptr);
+    dialog->addButton("b", 0, 2, closer.get(), &Closer::onClick);
+    giveFonts(dialog);
+    uitree::settle(root.get());
+    VylWeakRef* watch = VylWeakRef::hold(dialog->weakRef());
+
+    const VylUIButton* button = dialog->buttonAt(1);
+    const VylPoint2F at = button->absoluteOrigin();
+    VylPointerInput pointer;
+    pointer.pointerDown(0, VylPoint2I(static_cast<int>(at.x()) + 2, static_cast<int>(at.y()) + 2));
+    root->mouseDown(0, &pointer);
+    pointer.pointerUp(0, pointer.position());
+    // The dialog, its row and the button all outlive the walk through them.
+    EXPECT_EQ(root->mouseUp(0, &pointer), 0);
+    EXPECT_EQ(closer->closed, 1);
+    EXPECT_EQ(root->subviewCount(), 0u);
+    EXPECT_EQ(VylWeakRef::target(watch), nullptr);
+    VylWeakRef::drop(watch);
 }
 
 TEST_F(Dialogs, SettingTheSameContentAgainChangesNothing)

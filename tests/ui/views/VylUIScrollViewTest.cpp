@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/VylDeviceInfo.h"
@@ -219,14 +220,26 @@ TEST_F(Scrolling, ByDraggingTheContent)
     EXPECT_EQ(root->mouseUp(0, &pointer), 1);
 }
 
+TEST_F(Scrolling, AHideMessageCarriesOneByte)
+{
+    // On the heap, exactly as large as the message's data.
+    auto hide = std::make_unique<int8_t>(1);
+    view->handleMessage(nullptr, 41, 0, hide.get());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(contentY(), 0.0f);
+}
+
 TEST_F(Scrolling, NewContentGetsNewBars)
 {
-    VylUISlider* oldBar = view->verticalBar();
+    // Held, so the new bar cannot be made at the old one's address.
+    auto oldBar = VylRef<VylUISlider>::retained(view->verticalBar());
     VylUIView* content = new VylUIView(VylRect2F(5, 5, 50, 200));
     view->setContentView(content);
     VylObject::releaseObject(content);
     ASSERT_NE(view->verticalBar(), nullptr);
-    EXPECT_NE(view->verticalBar(), oldBar);
+    EXPECT_NE(view->verticalBar(), oldBar.get());
+    EXPECT_EQ(oldBar->parent(), nullptr);
+    EXPECT_EQ(oldBar->refCount(), 1);
     EXPECT_EQ(view->subviewCount(), 2u);
     EXPECT_EQ(view->indexOfSubview(content), 0);
     EXPECT_EQ(content->frame().x(), 0.0f);
