@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/host/ImageLimit.h"
 #include "platform/host/Paths.h"
 
 namespace VylTgaFile {
@@ -19,9 +20,6 @@ constexpr uint32_t HeaderSize = 18;
 constexpr uint8_t DescriptorTopFirst = 0x20;
 constexpr uint8_t PacketRun = 0x80;
 constexpr uint32_t PacketMaxPixels = 128;
-// A pixel block above this is refused: no image of the show comes near it,
-// and a forged header must not make the reader allocate gigabytes.
-constexpr uint64_t MaxPixelBytes = uint64_t(1) << 30;
 // Uncompressed pixels are read and arranged in bands of about this size.
 constexpr size_t BandBytes = 256 * 1024;
 
@@ -48,7 +46,8 @@ void writeLittle16(uint8_t* bytes, uint32_t value)
 }
 
 // False for anything the reader does not take: colour maps, other types and
-// depths, an empty or oversized image.
+// depths, an empty image or one wider or taller than a texture may be (so a
+// forged header cannot make the reader allocate and decode gigabytes).
 bool parseHeader(const uint8_t* bytes, Header* header)
 {
     const uint8_t colorMapType = bytes[1];
@@ -71,7 +70,8 @@ bool parseHeader(const uint8_t* bytes, Header* header)
     header->descriptor = bytes[17];
     header->pixelCount = uint64_t(header->width) * header->height;
     header->byteCount = header->pixelCount * header->bytesPerPixel;
-    return header->pixelCount > 0 && header->byteCount <= MaxPixelBytes;
+    const uint32_t largest = host::largestImageSide();
+    return header->pixelCount > 0 && header->width <= largest && header->height <= largest;
 }
 
 // Bytes read one after the other from an open file or from memory.
@@ -132,8 +132,8 @@ private:
     uint64_t position_ = 0;
 };
 
-// Run-length packets into exactly `pixels` pixels. False when the data ends
-// early or a packet runs past the last pixel.
+// Run-length packets into exactly `pixels` pixels; a packet that runs past
+// the last pixel is cut there. False when the data ends early.
 bool decodeRunLength(const uint8_t* data, uint64_t size, uint8_t* target, uint64_t pixels, uint32_t bytesPerPixel)
 {
     uint64_t in = 0;
@@ -143,10 +143,7 @@ bool decodeRunLength(const uint8_t* data, uint64_t size, uint8_t* target, uint64
             return false;
         }
         const uint8_t packet = data[in++];
-        const uint64_t count = uint64_t(packet & 0x7F) + 1;
-        if (count > pixels - done) {
-            return false;
-        }
+        const uint64_t count = std::min(uint64_t(packet & 0x7F) + 1, pixels - done);
         uint8_t* out = target + done * bytesPerPixel;
         if (packet & PacketRun) {
             if (size - in < bytesPerPixel) {

@@ -22,9 +22,10 @@ enum : uint32_t { WriteTopFirst = 1, WriteRunLength = 2, WriteSourceBGR = 4 };
 constexpr uint32_t MaxSide = 65535;
 
 // The pixels of a TGA file, or null when the file is missing, short,
-// malformed, colour-mapped or of another type or depth (the outputs are 0
-// then). bottomFirst 1 delivers the bottom row first (as GL expects), any
-// other value the top row first.
+// malformed, colour-mapped, of another type or depth, or wider or taller
+// than host::largestImageSide (the outputs are 0 then). A run-length packet
+// that runs past the last pixel is cut there. bottomFirst 1 delivers the
+// bottom row first (as GL expects), any other value the top row first.
 uint8_t* read(const std::string& path, uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel,
               int32_t bottomFirst = 0);
 uint8_t* read(const char* path, uint32_t* width, uint32_t* height, uint8_t* bytesPerPixel, int32_t bottomFirst = 0);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "graphics3d/meshes/VylMeshTextureLayer.h"
+#include "graphics3d/meshes/VylMeshTree.h"
 #include "graphics3d/meshes/VylMeshVertexColorsLayer.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylColor4F.h"
@@ -145,15 +146,9 @@ void renderOwn(VylMesh* mesh, const VylMeshDrawOptions& options)
 
 void VylMeshRenderer::render(VylMesh* mesh, const VylMeshDrawOptions& options)
 {
-    if (!mesh) {
-        return;
-    }
-    if (mesh->isVisible()) {
-        renderOwn(mesh, options);
-    }
-    for (uint32_t i = 0; i < mesh->subMeshCount(); ++i) {
-        if (mesh->subMesh(i) != mesh) {
-            render(mesh->subMesh(i), options);
+    VylMeshTree::walk(mesh, [&options](VylMesh* part) {
+        if (part->isVisible()) {
+            renderOwn(part, options);
         }
-    }
+    });
 }

@@ -23,7 +23,8 @@ struct VylMeshDrawOptions {
 
 // Draws a mesh with client arrays, one pass per enabled texture layer (the
 // passes after the first blend over it without writing depth), then its
-// sub-meshes. The GL state around it (blending, culling, depth) is the
+// sub-meshes (one that is already being drawn, in a cycle of meshes that
+// list each other, is skipped). The GL state around it (blending, culling, depth) is the
 // caller's. Arrays are handed to GL only when they hold one entry per
 // vertex, and a texture that cannot be bound draws untextured.
 namespace VylMeshRenderer {

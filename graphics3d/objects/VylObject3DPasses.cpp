@@ -115,12 +115,15 @@ void VylObject3D::updateColors(VylLightingManager* lightingManager)
             vertexColors_ = source->clone();
         }
     } else if (lit) {
-        // A layer for lighting alone, sized for the mesh shown now.
+        // A layer for lighting alone, sized for the mesh shown now and white
+        // again every frame: the tint and the light work on what they find,
+        // and what they would find is new memory or the last frame's result.
         if (!vertexColors_) {
             vertexColors_ = new (std::nothrow) VylMeshVertexColorsLayer();
         }
         if (vertexColors_) {
             vertexColors_->alloc(mesh_->vertexCount(), alpha_ < 1.0f ? 4 : 3);
+            vertexColors_->fillOnes();
         }
     } else {
         // Without a source the old layer belongs to another mesh.
@@ -129,11 +132,8 @@ void VylObject3D::updateColors(VylLightingManager* lightingManager)
     if (!vertexColors_) {
         return;
     }
-    const VylColor4F* tint = effectiveColor();
-    if (tint) {
+    if (const VylColor4F* tint = effectiveColor()) {
         vertexColors_->applyColor(tint, colorMode_);
-    } else if (!source) {
-        vertexColors_->fillOnes();
     }
     if (alpha_ < 1.0f) {
         vertexColors_->multiplyAlpha(alpha_);

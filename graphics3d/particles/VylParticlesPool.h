@@ -43,8 +43,10 @@ public:
         ShapeObject3D = 5,
     };
     enum : int8_t { AxisNone = -1, AxisX = 0, AxisY = 1, AxisZ = 2 };
-    // The most records a pool takes, so a file cannot ask for gigabytes.
-    static constexpr int32_t kMaxRecords = 1 << 20;
+    // The most records a pool takes. Every living record is stepped and
+    // drawn each frame, so the bound is a count one frame can handle
+    // (65536 quad corners) and a file cannot stall the program with more.
+    static constexpr int32_t kMaxRecords = 16384;
     // The most frames of a texture grid.
     static constexpr uint32_t kMaxFrames = 65535;
     // Results of loadFromFile and fromJSON.

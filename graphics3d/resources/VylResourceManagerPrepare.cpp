@@ -3,6 +3,7 @@
 #include "graphics3d/animation/VylTextureAnimFrame.h"
 #include "graphics3d/animation/VylTextureAnimFramer.h"
 #include "graphics3d/meshes/VylMesh.h"
+#include "graphics3d/meshes/VylMeshTree.h"
 #include "graphics3d/objects/VylObject3D.h"
 #include "graphics3d/particles/VylParticlesPool.h"
 #include "graphics3d/resources/VylResourceEntry.h"
@@ -89,12 +90,11 @@ int32_t VylResourceManager::prepareMesh(VylMesh* mesh)
     if (!mesh) {
         return kNull;
     }
-    for (uint16_t i = 0; i < mesh->textureCount(); ++i) {
-        uploadIfAny(mesh->texture(i));
-    }
-    for (uint32_t i = 0; i < mesh->subMeshCount(); ++i) {
-        prepareMesh(mesh->subMesh(i));
-    }
+    VylMeshTree::walk(mesh, [](VylMesh* part) {
+        for (uint16_t i = 0; i < part->textureCount(); ++i) {
+            uploadIfAny(part->texture(i));
+        }
+    });
     return 0;
 }
 

@@ -94,6 +94,7 @@ int32_t VylTexture::loadFile(const char* path)
         deleteGLTexture();
     }
     uint8_t bytesPerPixel = 0;
+    uploadRefused_ = false;
     pixels_ = VylTgaFile::read(path, &width_, &height_, &bytesPerPixel, 1);
     bytesPerPixel_ = int8_t(bytesPerPixel);
     if (!pixels_) {
@@ -111,6 +112,7 @@ int32_t VylTexture::allocatePixels(int32_t width, int32_t height)
         return -1;
     }
     freePixels();
+    uploadRefused_ = false;
     const int8_t bytesPerPixel = isKnownFormat(format_) ? formats[format_ - 1].bytesPerPixel : 3;
     const uint64_t size = uint64_t(width) * uint64_t(height) * uint64_t(bytesPerPixel);
     pixels_ = size <= SIZE_MAX / 2 ? new (std::nothrow) uint8_t[size_t(size)]() : nullptr;
@@ -185,8 +187,10 @@ int8_t VylTexture::upload(int32_t force)
         glBindTexture(GL_TEXTURE_2D, 0);
         glDeleteTextures(1, &object);
         textureName_ = 0;
+        uploadRefused_ = true;
         return GLFailed;
     }
+    uploadRefused_ = false;
     flags_ = uint8_t(flags_ | FlagUploaded);
     if (!(flags_ & FlagKeepPixels)) {
         freePixels();
@@ -196,7 +200,7 @@ int8_t VylTexture::upload(int32_t force)
 
 int32_t VylTexture::bind()
 {
-    if (!isUploaded() && upload(0) < 0) {
+    if (!isUploaded() && (uploadRefused_ || upload(0) < 0)) {
         glBindTexture(GL_TEXTURE_2D, 0);
         return BindFailed;
     }

@@ -58,7 +58,10 @@ public:
     // Uploads when needed, then binds to GL_TEXTURE_2D: 0. When the upload
     // fails the answer is -5 and no texture is left bound (texture object 0),
     // so what follows draws untextured rather than with the texture bound
-    // before. Enabling texturing is the caller's.
+    // before. An upload the GL refused is not tried again by later binds,
+    // which would repeat its cost every frame, until new pixels are loaded
+    // or made (an explicit upload still tries). Enabling texturing is the
+    // caller's.
     int32_t bind();
     // Exchanges the rows top to bottom: -1 without pixels, else 0.
     int32_t flipVertical();
@@ -156,4 +159,6 @@ private:
     int8_t bytesPerPixel_ = 0;
     uint8_t format_ = FormatDerive;
     uint8_t flags_ = 0;
+    // The GL refused these pixels; binds do not try them again.
+    bool uploadRefused_ = false;
 };

@@ -50,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (uint32_t code = 0; code < first->lookupSize(); ++code) {
         if (const VylFontChar* record = first->charRecord(static_cast<uint16_t>(code))) {
             FUZZ_REQUIRE(record->code() == code);
+            // Every glyph lies on its atlas.
+            FUZZ_REQUIRE(!first->texture() || (record->right() <= 1.0f && record->bottom() <= 1.0f));
         }
     }
     saveAndRead(*first.get(), size % 2 == 1);

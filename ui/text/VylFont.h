@@ -224,10 +224,13 @@ private:
     // How many of the string's lines a measure covers.
     static uint32_t measuredLines(VylStringU16* string, uint32_t maxLines);
 
-    // Steps of `load` after the document is read.
-    int32_t readDocument(const cJSON* document, const char* path);
+    // Steps of `load` after the document is read. The atlas is read first
+    // (into `*atlas`, one reference for the caller; null without one, with
+    // AtlasNotLoaded when the named image was not read), so that a file whose
+    // characters lie outside it is refused before the font changes.
+    static int32_t loadAtlas(const char* path, const cJSON* document, VylTexture** atlas);
+    int32_t readDocument(const cJSON* document, const char* path, VylTexture* atlas, int32_t atlasResult);
     int32_t readCharacters(const cJSON* list);
-    int32_t loadAtlas(const char* path, const cJSON* document);
     // Makes an empty table of `count` entries; false without memory.
     bool allocateCharacters(uint32_t count);
     // Fills the lookup from the characters; false without memory.

@@ -67,6 +67,24 @@ bool documentUsable(const cJSON* document)
     return !cJSON_IsArray(characters) || cJSON_GetArraySize(characters) <= VylFont::kNoChar;
 }
 
+// True when every character rectangle the reader takes lies on an atlas of
+// that size; one that reaches past it would draw from outside the image.
+bool charactersFitAtlas(const cJSON* document, uint32_t width, uint32_t height)
+{
+    const cJSON* list = cJSON_GetObjectItem(document, "characters");
+    if (!cJSON_IsArray(list)) {
+        return true;
+    }
+    for (const cJSON* element = list->child; element && cJSON_IsObject(element); element = element->next) {
+        int32_t rect[4];
+        if (readRectangle(cJSON_GetObjectItem(element, "tex_coords"), rect) &&
+            (static_cast<uint32_t>(rect[2]) > width || static_cast<uint32_t>(rect[3]) > height)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 const char* textOf(const cJSON* document, const char* key)
 {
     const cJSON* item = cJSON_GetObjectItem(document, key);
@@ -87,13 +105,18 @@ int32_t VylFont::load(const char* path)
     }
     int32_t result = NotParsed;
     if (documentUsable(document)) {
-        result = readDocument(document, path);
+        VylTexture* atlas = nullptr;
+        const int32_t atlasResult = loadAtlas(path, document, &atlas);
+        VylRef<VylTexture> held(atlas);
+        if (!atlas || charactersFitAtlas(document, atlas->width(), atlas->height())) {
+            result = readDocument(document, path, atlas, atlasResult);
+        }
     }
     cJSON_Delete(document);
     return result;
 }
 
-int32_t VylFont::readDocument(const cJSON* document, const char* path)
+int32_t VylFont::readDocument(const cJSON* document, const char* path, VylTexture* atlas, int32_t atlasResult)
 {
     clear();
     fileName_ = path;
@@ -113,11 +136,11 @@ int32_t VylFont::readDocument(const cJSON* document, const char* path)
     if (cJSON_IsArray(list)) {
         result = readCharacters(list);
     }
-    const int32_t atlas = loadAtlas(path, document);
-    if (atlas < 0) {
-        result = atlas;
+    if (atlasResult < 0) {
+        result = atlasResult;
     }
-    if (atlas_ && atlas_->width() > 0 && atlas_->height() > 0) {
+    setTexture(atlas);
+    if (atlas_) {
         for (uint32_t i = 0; i < count_; ++i) {
             if (characters_[i]) {
                 characters_[i]->scaleToAtlas(static_cast<float>(atlas_->width()),
@@ -162,8 +185,9 @@ int32_t VylFont::readCharacters(const cJSON* list)
     return result;
 }
 
-int32_t VylFont::loadAtlas(const char* path, const cJSON* document)
+int32_t VylFont::loadAtlas(const char* path, const cJSON* document, VylTexture** out)
 {
+    *out = nullptr;
     const char* name = textOf(document, "texture_file_name");
     if (!name) {
         return Loaded;
@@ -186,7 +210,7 @@ int32_t VylFont::loadAtlas(const char* path, const cJSON* document)
     if (loaded < 0 || atlas->width() == 0 || atlas->height() == 0) {
         return AtlasNotLoaded;
     }
-    setTexture(atlas);
+    *out = held.take();
     return Loaded;
 }
 

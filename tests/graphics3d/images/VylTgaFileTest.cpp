@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graphics3d/images/VylTgaFile.h"
+#include "platform/host/ImageLimit.h"
 #include "support/TempFolder.h"
 #include "tests/graphics3d/images/TgaBytes.h"
 
@@ -188,6 +189,54 @@ TEST_F(VylTgaFileTest, RunPacketsAcrossRowsGiveTheSameArrayAsRawPixels)
     }
 }
 
+TEST_F(VylTgaFileTest, APacketRunningPastTheLastPixelIsCutThere)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<uint8_t> pixels;
+    } cases[] = {
+        {"run of five over four pixels", tgabytes::header(10, 2, 2, 24, 0x20) + tgabytes::bytes({0x84, 3, 2, 1}),
+         {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3}},
+        {"run of 128 after a literal pixel",
+         tgabytes::header(10, 3, 1, 24, 0x20) + tgabytes::bytes({0x00, 9, 8, 7, 0xFF, 3, 2, 1}),
+         {7, 8, 9, 1, 2, 3, 1, 2, 3}},
+        {"literal of two over one pixel", tgabytes::header(10, 1, 1, 24, 0) + tgabytes::bytes({0x01, 1, 2, 3, 4, 5, 6}),
+         {3, 2, 1}},
+        {"literal cut where the file ends", tgabytes::header(10, 1, 1, 32, 0) + tgabytes::bytes({0x7F, 1, 2, 3, 4}),
+         {3, 2, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(folder.write("cut.tga", c.bytes));
+        Decoded d = readFile(folder.file("cut.tga"), 0);
+        ASSERT_TRUE(d.ok);
+        EXPECT_EQ(d.pixels, c.pixels);
+    }
+}
+
+TEST_F(VylTgaFileTest, ImagesLargerThanATextureMayBeAreRefused)
+{
+    // Without a GL context the fixed bound holds, on either side.
+    const uint32_t side = host::largestImageSide();
+    ASSERT_EQ(side, host::SafeImageSide);
+    const struct {
+        uint32_t width;
+        uint32_t height;
+        bool read;
+    } cases[] = {{side, 1, true}, {side + 1, 1, false}, {1, side, true}, {1, side + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::vector<uint8_t> pixels(size_t(c.width) * c.height * 3, 5);
+        const std::string path = folder.file("edge.tga");
+        ASSERT_EQ(VylTgaFile::writeImage(path.c_str(), c.width, c.height, 3, pixels.data(), VylTgaFile::WriteRunLength),
+                  VylTgaFile::Written);
+        const Decoded d = readFile(path, 1);
+        EXPECT_EQ(d.ok, c.read);
+        EXPECT_EQ(d.width, c.read ? c.width : 0u);
+    }
+}
+
 TEST_F(VylTgaFileTest, BadFilesAreRefusedWithEveryOutputZero)
 {
     const std::string pixels2x2 = tgabytes::bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
@@ -208,9 +257,6 @@ TEST_F(VylTgaFileTest, BadFilesAreRefusedWithEveryOutputZero)
         {"run-length grey", tgabytes::header(11, 2, 2, 8, 0) + tgabytes::bytes({0x83, 1})},
         {"16 bits per pixel", tgabytes::header(2, 2, 2, 16, 0) + pixels2x2},
         {"identification field past the end", tgabytes::header(3, 1, 1, 8, 0, 200) + "x"},
-        {"run packet past the last pixel", tgabytes::header(10, 2, 2, 24, 0) + tgabytes::bytes({0x84, 1, 2, 3})},
-        {"literal packet past the last pixel",
-         tgabytes::header(10, 1, 1, 24, 0) + tgabytes::bytes({0x01, 1, 2, 3, 4, 5, 6})},
         {"run-length data ends early", tgabytes::header(10, 2, 2, 24, 0) + tgabytes::bytes({0x81, 1, 2, 3, 0x01, 4})},
         {"run-length packet header missing", tgabytes::header(10, 2, 2, 24, 0) + tgabytes::bytes({0x81, 1, 2, 3})},
     };

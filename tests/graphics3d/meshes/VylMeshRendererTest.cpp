@@ -180,4 +180,31 @@ TEST_F(VylMeshRendererDraw, MissingTextureDrawsUntexturedNotThePreviousTexture)
     }
 }
 
+// Meshes that list each other are each drawn once, not for ever: drawn
+// additively at half strength, a mesh drawn twice would show at full.
+TEST_F(VylMeshRendererDraw, MeshesThatListEachOtherAreDrawnOnceEach)
+{
+    VylRef<VylMesh> left(load("left", R"({"vertices_xyz": [-1,-1,0, 0,-1,0, 0,1,0, -1,1,0],
+        "triangles": [0,1,2, 0,2,3], "material": {"diffuse_color_rgb": [0.5, 0, 0]}})"));
+    VylRef<VylMesh> right(load("right", R"({"vertices_xyz": [0,-1,0, 1,-1,0, 1,1,0, 0,1,0],
+        "triangles": [0,1,2, 0,2,3], "material": {"diffuse_color_rgb": [0, 0.5, 0]}})"));
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(right);
+    left->addSubMesh(right.get());
+    left->addSubMesh(left.get());
+    right->addSubMesh(left.get());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    for (VylMesh* first : {left.get(), right.get()}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        VylMeshRenderer::render(first, VylMeshDrawOptions());
+        EXPECT_TRUE(near(gl_, 16, 32, Rgb{128, 0, 0})) << first->name();
+        EXPECT_TRUE(near(gl_, 48, 32, Rgb{0, 128, 0})) << first->name();
+    }
+    glDisable(GL_BLEND);
+    // The cycle would keep both meshes alive.
+    right->clearSubMeshes();
+    left->clearSubMeshes();
+}
+
 }  // namespace

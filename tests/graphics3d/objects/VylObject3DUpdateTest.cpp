@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <string>
 
 #include "graphics3d/lights/VylLightDirectional.h"
 #include "graphics3d/lights/VylLightingManager.h"
@@ -284,6 +285,33 @@ TEST_F(ObjectScene, LitObjectsGetALayerSizedForTheMeshTheyShow)
     object->setColorsDirty(true);
     object->updateTree(nullptr, lights.get(), nullptr, 0.0);
     EXPECT_EQ(object->vertexColors(), nullptr);
+}
+
+TEST_F(ObjectScene, ALitTintedObjectWithoutVertexColoursKeepsItsColourFrameAfterFrame)
+{
+    VylRef<VylLightingManager> lights(new VylLightingManager());
+    VylRef<VylLightDirectional> light(new VylLightDirectional());
+    // Across the normals: each vertex keeps 0.2 + 0.8 / 2 = 0.6 of its colour.
+    light->setDirectionValue(VylPoint3F(1, 0, 0));
+    light->setIntensity(0.2f);
+    lights->addLight(light.get());
+    VylRef<VylMesh> square(meshfixtures::meshFromText(R"({"vertices_xyz": [-1,-1,0, 1,-1,0, 1,1,0, -1,1,0],
+      "vertex_normals_xyz": [0,0,1, 0,0,1, 0,0,1, 0,0,1], "triangles": [0,1,2, 0,2,3]})"));
+    VylRef<VylObject3D> object(new VylObject3D());
+    object->setMesh(square.get());
+    object->enableLighting();
+    // Half red over white is (1, 0.5, 0.5); lit, (0.6, 0.3, 0.3).
+    object->setColorRGBA(1.0f, 0.0f, 0.0f, 0.5f);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        camera_->applyProjection();
+        object->updateTree(nullptr, lights.get(), nullptr, 0.0);
+        camera_->multiplyViewMatrix();
+        object->drawTree();
+        expectMiddle(153, 77, 77);
+    }
 }
 
 namespace {

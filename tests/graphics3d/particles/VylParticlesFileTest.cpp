@@ -249,6 +249,24 @@ TEST_F(VylParticlesFile, BadFilesLeaveThePoolAsItWas)
     EXPECT_EQ(pool->fromJSON(nullptr, nullptr), -1);
 }
 
+// Every living record is stepped and drawn each frame: a pool of a million
+// at a high rate kept the frame from ever ending.
+TEST_F(VylParticlesFile, APoolLargerThanAFrameCanDrawIsRefused)
+{
+    const std::string largest = std::to_string(VylParticlesPool::kMaxRecords);
+    ASSERT_TRUE(roots.program.write("stall.vpa", R"({"max_num_particles": 1048576, "particles_per_sec": 1e6})"));
+    ASSERT_TRUE(roots.program.write(
+        "above.vpa", "{\"max_num_particles\": " + std::to_string(VylParticlesPool::kMaxRecords + 1) + "}"));
+    ASSERT_TRUE(roots.program.write("largest.vpa", "{\"max_num_particles\": " + largest + "}"));
+    ASSERT_EQ(read(kSmoke), 0);
+    for (const char* path : {"PROGDIR:stall.vpa", "PROGDIR:above.vpa"}) {
+        EXPECT_EQ(pool->loadFromFile(path), VylParticlesPool::NotParsed) << path;
+        EXPECT_EQ(pool->maxParticles(), 64) << path;
+    }
+    EXPECT_EQ(pool->loadFromFile("PROGDIR:largest.vpa"), VylParticlesPool::Read);
+    EXPECT_EQ(pool->maxParticles(), VylParticlesPool::kMaxRecords);
+}
+
 TEST_F(VylParticlesFile, TheTextureIsFoundBesideTheFileOrInTheDataTextures)
 {
     ASSERT_EQ(mkdir(roots.program.file("parts").c_str(), 0700), 0);

@@ -69,3 +69,28 @@ TEST_F(ResourcePrepare, PreparedFetchesUploadTexturesOnce)
     EXPECT_EQ(manager_.prepareResource(kTexture, manager_.entry(kTexture)), VylResourceManager::Prepared);
     EXPECT_TRUE(static_cast<VylTexture*>(stone.get())->isUploaded());
 }
+
+TEST_F(ResourcePrepare, MeshesThatListEachOtherArePreparedOnce)
+{
+    VylRef<VylObject> object(manager_.get(kMesh));
+    ASSERT_TRUE(object);
+    VylMesh* textured = static_cast<VylMesh*>(object.get());
+    VylRef<VylMesh> other(new VylMesh());
+    VylTexture* stone = nullptr;
+    ASSERT_GE(VylTexture::createFromFile(folder_.path("data/textures/stone.tga").c_str(), &stone,
+                                         VylTexture::ShareShareable, VylTexture::FlagShareable),
+              0);
+    VylRef<VylTexture> holdStone(stone);
+    other->allocTextures(1);
+    other->setTexture(0, stone);
+    textured->addSubMesh(other.get());
+    other->addSubMesh(textured);
+    other->addSubMesh(other.get());
+
+    EXPECT_EQ(VylResourceManager::prepareMesh(other.get()), 0);
+    EXPECT_TRUE(stone->isUploaded());
+    ASSERT_NE(textured->texture(0), nullptr);
+    EXPECT_TRUE(textured->texture(0)->isUploaded());
+    other->clearSubMeshes();
+    textured->clearSubMeshes();
+}

@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/VylDeviceInfo.h"
@@ -8,6 +9,7 @@
 #include "graphics3d/images/VylImage.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "platform/host/GraphicsContext.h"
+#include "platform/host/ImageLimit.h"
 #include "platform/host/Libraries.h"
 #include "platform/host/SdlWindowSystem.h"
 #include "support/GLContext.h"
@@ -174,6 +176,50 @@ TEST_F(VylTextureGLTest, AGLErrorKeepsThePixelsAndAnswersAFailure)
     EXPECT_EQ(VylTexture::createBlank("too_wide_now", &now, kNow, 0, largest + 1, 1, VylTexture::FormatGrey),
               VylTexture::UploadFailed);
     EXPECT_EQ(now, nullptr);
+}
+
+TEST_F(VylTextureGLTest, ARefusedUploadIsNotTriedAgainByEveryBind)
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    VylTexture* texture = nullptr;
+    ASSERT_EQ(VylTexture::createBlank("refused", &texture, VylTexture::ShareShareable, 0, largest + 1, 1,
+                                      VylTexture::FormatGrey),
+              VylTexture::Created);
+    VylRef<VylTexture> hold(texture);
+    EXPECT_EQ(texture->bind(), VylTexture::BindFailed);
+
+    // An upload would take this error as an earlier one before its own
+    // calls; a bind that does not try leaves it where it is.
+    glEnable(GL_FALSE);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(texture->bind(), VylTexture::BindFailed);
+        EXPECT_EQ(boundTexture(), 0);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_INVALID_ENUM)) << "no bind tried the upload again";
+
+    // New pixels are worth a try.
+    ASSERT_EQ(texture->allocatePixels(2, 2), 0);
+    EXPECT_EQ(texture->bind(), 0);
+    EXPECT_TRUE(texture->isUploaded());
+}
+
+TEST_F(VylTextureGLTest, ImagesLargerThanTheGLHoldsAreNotRead)
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const uint32_t side = host::largestImageSide();
+    EXPECT_EQ(side, std::min(uint32_t(largest), host::SafeImageSide));
+
+    const std::string fits = files.solid("fits.tga", side, 1, {1, 2, 3});
+    const std::string wide = files.solid("wide.tga", side + 1, 1, {1, 2, 3});
+    VylTexture* texture = nullptr;
+    ASSERT_EQ(VylTexture::createFromFile(fits.c_str(), &texture, kNow, 0, 0), VylTexture::Created);
+    VylRef<VylTexture> hold(texture);
+    EXPECT_TRUE(texture->isUploaded());
+    VylTexture* refused = nullptr;
+    EXPECT_EQ(VylTexture::createFromFile(wide.c_str(), &refused, kNow, 0, 0), VylTexture::FileNotRead);
+    EXPECT_EQ(refused, nullptr);
 }
 
 TEST_F(VylTextureGLTest, ATextureThatFailsToBindLeavesNoTextureBound)

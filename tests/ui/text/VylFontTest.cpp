@@ -172,6 +172,8 @@ TEST(VylFont, BadFilesGiveNoFontAndTheirCode)
     FontFolder fixture;
     ASSERT_TRUE(fixture.ok());
     ASSERT_TRUE(fixture.folder().write("notimage.tga", "not an image"));
+    const uint8_t dot = 255;
+    ASSERT_EQ(VylTgaFile::writeImage(fixture.path("dot.tga").c_str(), 1, 1, 1, &dot, 0), VylTgaFile::Written);
     const std::string good = character(65, 0, 0, 8, 16);
     const struct {
         const char* what;
@@ -205,6 +207,10 @@ TEST(VylFont, BadFilesGiveNoFontAndTheirCode)
          VylFont::AtlasNotLoaded},
         {"atlas that is no image", fontText(good, "\"height\": 16", "notimage"),
          VylFont::AtlasNotLoaded},
+        {"glyph past the atlas's right edge", fontText(good + ", " + character(66, 120, 0, 129, 16)),
+         VylFont::NotParsed},
+        {"glyph past the atlas's bottom", fontText(good + ", " + character(66, 0, 60, 8, 65)), VylFont::NotParsed},
+        {"glyphs on a 1 x 1 atlas", fontText(good, "\"height\": 16", "dot"), VylFont::NotParsed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,6 +255,11 @@ TEST(VylFont, BadCharactersAreSkippedAndTheLoadGoesOn)
     EXPECT_EQ(font->load(flat.c_str()), VylFont::NotParsed);
     EXPECT_EQ(font->fileName(), path);
     EXPECT_NE(font->charRecord(65), nullptr);
+    const std::string outside = fixture.font("outside.vft", fontText(character(69, 0, 0, 8, 65)));
+    EXPECT_EQ(font->load(outside.c_str()), VylFont::NotParsed);
+    EXPECT_EQ(font->fileName(), path);
+    EXPECT_NE(font->charRecord(65), nullptr);
+    EXPECT_NE(font->texture(), nullptr);
 }
 
 TEST(VylFont, RegistrySharesFontsByPathUntilTheLastRelease)

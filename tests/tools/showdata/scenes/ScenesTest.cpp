@@ -277,6 +277,7 @@ TEST_F(ShowScenes, TheSmokeGrowsAndFadesOut)
     ASSERT_EQ(pool->loadFromFile(path.c_str()), VylParticlesPool::Read);
     EXPECT_NE(pool->texture(), nullptr);
     EXPECT_GT(pool->maxParticles(), 0);
+    EXPECT_LE(pool->maxParticles(), VylParticlesPool::kMaxRecords / 16) << "well within what a frame draws";
     EXPECT_GT(pool->particlesPerSecond(), 0.0f);
     const VylParticlesLayer* layer = pool->layer(0);
     ASSERT_NE(layer, nullptr);
