@@ -9,8 +9,8 @@
 namespace host {
 
 // The fixed bound on either side: four times the show's largest picture,
-// and small enough that decoding and mipmap building stay within a second
-// or two on a software renderer.
+// and small enough that decoding and mipmap building take seconds, not
+// minutes, on a software renderer.
 constexpr uint32_t SafeImageSide = 4096;
 
 // GL_MAX_TEXTURE_SIZE of the current GL context, held to SafeImageSide;
