@@ -44,6 +44,32 @@ uint8_t derivedFormat(GLenum pixelFormat)
     return VylTexture::FormatDerive;
 }
 
+// Whether every pixel of an upload is fully opaque: formats without alpha
+// always are, those with it when no alpha byte is below 255.
+bool allOpaque(const uint8_t* pixels, uint64_t count, GLenum pixelFormat)
+{
+    uint64_t stride = 0;
+    switch (pixelFormat) {
+    case GL_RGB:
+    case GL_LUMINANCE:
+        return true;
+    case GL_RGBA:
+        stride = 4;
+        break;
+    case GL_LUMINANCE_ALPHA:
+        stride = 2;
+        break;
+    default:
+        return false;
+    }
+    for (uint64_t i = 0; i < count; ++i) {
+        if (pixels[i * stride + stride - 1] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 const char* const wrapNames[] = {"repeat", "extend", "mirrored_repeat", "clip"};
 
 // Errors left over from earlier calls are not this upload's; the loop is
@@ -192,6 +218,7 @@ int8_t VylTexture::upload(int32_t force)
     }
     uploadRefused_ = false;
     flags_ = uint8_t(flags_ | FlagUploaded);
+    opaque_ = allOpaque(pixels_, uint64_t(width_) * height_, pixelFormat);
     if (!(flags_ & FlagKeepPixels)) {
         freePixels();
     }

@@ -78,6 +78,9 @@ public:
     void setFlags(uint8_t flags) { flags_ = flags; }
     bool isShareable() const { return (flags_ & FlagShareable) != 0; }
     bool isUploaded() const { return (flags_ & FlagUploaded) != 0; }
+    // Uploaded with no pixel less than fully opaque: a draw of it at full
+    // colour alpha hides what lies beneath, blended or not.
+    bool isOpaque() const { return isUploaded() && opaque_; }
     // The GL texture object, valid while uploaded.
     uint32_t textureName() const { return textureName_; }
     VylTexture* retain()
@@ -161,4 +164,5 @@ private:
     uint8_t flags_ = 0;
     // The GL refused these pixels; binds do not try them again.
     bool uploadRefused_ = false;
+    bool opaque_ = false;
 };

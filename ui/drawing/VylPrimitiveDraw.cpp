@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "graphics3d/VylCamera.h"
+#include "graphics3d/styles/VylCoverage.h"
 #include "graphics3d/styles/VylDrawStyle.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylColor4F.h"
@@ -60,7 +61,12 @@ void drawRect(const VylRect2F* rect, uint8_t fillMode, const VylColor4F* first, 
     // The gradient colours live on the stack for the one draw below.
     float gradient[16];
     bool gradientOn = false;
+    float minAlpha = 1.0f;
+    float maxAlpha = 1.0f;
     if (fillMode & VylDrawStyle::FillFlat) {
+        if (first) {
+            minAlpha = maxAlpha = first->alpha();
+        }
         glDisableClientState(GL_COLOR_ARRAY);
         if (first) {
             first->setGLColor();
@@ -84,6 +90,8 @@ void drawRect(const VylRect2F* rect, uint8_t fillMode, const VylColor4F* first, 
             glEnableClientState(GL_COLOR_ARRAY);
             glColorPointer(4, GL_FLOAT, 0, gradient);
             gradientOn = true;
+            minAlpha = first->alpha() < second->alpha() ? first->alpha() : second->alpha();
+            maxAlpha = first->alpha() < second->alpha() ? second->alpha() : first->alpha();
         } else {
             // A gradient missing a colour falls back to white rather than to
             // whatever colour the previous drawer left.
@@ -97,7 +105,8 @@ void drawRect(const VylRect2F* rect, uint8_t fillMode, const VylColor4F* first, 
 
     glActiveTexture(GL_TEXTURE0);
     glClientActiveTexture(GL_TEXTURE0);
-    if ((fillMode & VylDrawStyle::FillTexture) && texture) {
+    const bool textured = (fillMode & VylDrawStyle::FillTexture) && texture;
+    if (textured) {
         glEnable(GL_TEXTURE_2D);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         texture->bind();
@@ -109,7 +118,8 @@ void drawRect(const VylRect2F* rect, uint8_t fillMode, const VylColor4F* first, 
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     }
     VylDrawStyle::applyBlending(blending);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    VylCoverage::drawArrays(VylCoverage::of(blending, minAlpha, maxAlpha, textured ? texture : nullptr),
+                            GL_TRIANGLE_FAN, 0, 4);
     if (gradientOn) {
         glDisableClientState(GL_COLOR_ARRAY);
     }

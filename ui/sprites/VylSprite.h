@@ -166,6 +166,8 @@ protected:
     void prepareDraw();
     // The quad at the current transform, with the scale.
     void drawQuad();
+    // What the quad does to the pixels beneath it under the blending in force.
+    uint8_t coverage() const;
     void applyTextureFrame(const VylTextureAnimFrame* frame);
     // The scale messages of the 2D and 3D sprites (29, 30, 32, 34); false
     // for any other id.

@@ -3,6 +3,7 @@
 #include "core/VylMessageIds.h"
 #include "core/VylHeld.h"
 #include "graphics3d/animation/VylTextureAnimFrame.h"
+#include "graphics3d/styles/VylCoverage.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylColor3F.h"
 #include "math/VylColor4F.h"
@@ -63,13 +64,28 @@ void VylSprite::prepareDraw()
     }
 }
 
+uint8_t VylSprite::coverage() const
+{
+    float minAlpha = 1.0f;
+    float maxAlpha = 1.0f;
+    if (colorCount_ > 0) {
+        minAlpha = maxAlpha = colors_[0].alpha();
+        for (int i = 1; i < colorCount_ && i < kCorners; ++i) {
+            minAlpha = colors_[i].alpha() < minAlpha ? colors_[i].alpha() : minAlpha;
+            maxAlpha = colors_[i].alpha() > maxAlpha ? colors_[i].alpha() : maxAlpha;
+        }
+    }
+    return VylCoverage::of(VylCoverage::blendingInForce(), minAlpha, maxAlpha,
+                           texture_ && hasTexCoords_ ? texture_ : nullptr);
+}
+
 void VylSprite::drawQuad()
 {
     if (hasScale_ && (scale_.x() != 1.0f || scale_.y() != 1.0f)) {
         glScalef(scale_.x(), scale_.y(), 1.0f);
     }
     glVertexPointer(2, GL_FLOAT, 0, corners_);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, kCorners);
+    VylCoverage::drawArrays(coverage(), GL_TRIANGLE_FAN, 0, kCorners);
     // The colours live in the sprite: no colour array stays enabled on them.
     if (colorCount_ == kCorners) {
         glDisableClientState(GL_COLOR_ARRAY);
