@@ -39,9 +39,9 @@ namespace {
 
 constexpr float kShowAspectRatio = 1.7777778f;
 // GL_MODELVIEW's matrix stack.
-constexpr uint8_t kModelviewStack = 2;
+constexpr uint8_t kShowModelviewStack = 2;
 
-std::string startFailureText;
+std::string showFailureText;
 
 // The file a resource is read from; for an entry that names none (no entry,
 // no file name, an unknown kind) the entry and the list it stands in.
@@ -69,18 +69,18 @@ Application* Application::current()
 
 const std::string& Application::startFailure()
 {
-    return startFailureText;
+    return showFailureText;
 }
 
 void Application::clearStartFailure()
 {
-    startFailureText.clear();
+    showFailureText.clear();
 }
 
 void Application::fail(const std::string& reason)
 {
-    if (startFailureText.empty()) {
-        startFailureText = reason;
+    if (showFailureText.empty()) {
+        showFailureText = reason;
     }
     requestState(QuitProgram, LeaveOldState);
 }
@@ -113,7 +113,7 @@ int32_t Application::start(const std::vector<std::string>& arguments)
     }
     VylCamera::createDefault(VylCamera::Kind2D, 0);
     VylRandomizer::createShared(true, static_cast<uint32_t>(std::time(nullptr)));
-    VylMatrixStack::createCurrent(kModelviewStack);
+    VylMatrixStack::createCurrent(kShowModelviewStack);
     particles_ = new (std::nothrow) VylParticlesSystem();
     PlaceholderFrame::attachPointer(*this);
 

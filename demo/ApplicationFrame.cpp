@@ -26,8 +26,8 @@ namespace {
 constexpr float kCounterHeight = 0.035f;
 // Left and top alignment of the counter text.
 constexpr uint32_t kCounterAlignment = 1 | 8;
-constexpr uint8_t kKeyEscape = 27;
-constexpr uint8_t kKeyReturn = 13;
+constexpr uint8_t kFrameKeyEscape = 27;
+constexpr uint8_t kFrameKeyReturn = 13;
 
 }  // namespace
 
@@ -122,7 +122,7 @@ int32_t Application::keyDown(VylKeyState* key)
     }
     // Only a press finishes the show: the repeats of Return held down since
     // the launcher started it would finish it at once.
-    if ((key->code() == kKeyEscape || key->code() == kKeyReturn) && !key->isRepeat()) {
+    if ((key->code() == kFrameKeyEscape || key->code() == kFrameKeyReturn) && !key->isRepeat()) {
         finishShow();
         return 1;
     }

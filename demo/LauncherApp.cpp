@@ -22,12 +22,12 @@
 
 namespace {
 
-constexpr uint32_t kKeyReturn = 13;
-constexpr uint32_t kKeyEscape = 27;
+constexpr uint32_t kLauncherKeyReturn = 13;
+constexpr uint32_t kLauncherKeyEscape = 27;
 // GL_MODELVIEW's matrix stack.
-constexpr uint8_t kModelviewStack = 2;
+constexpr uint8_t kLauncherModelviewStack = 2;
 
-std::string startFailureText;
+std::string launcherFailureText;
 
 }  // namespace
 
@@ -39,12 +39,12 @@ LauncherApp::~LauncherApp()
 
 const std::string& LauncherApp::startFailure()
 {
-    return startFailureText;
+    return launcherFailureText;
 }
 
 void LauncherApp::clearStartFailure()
 {
-    startFailureText.clear();
+    launcherFailureText.clear();
 }
 
 int32_t LauncherApp::start(const std::vector<std::string>& arguments)
@@ -60,7 +60,7 @@ int32_t LauncherApp::start(const std::vector<std::string>& arguments)
     VylRandomizer::createShared(true, static_cast<uint32_t>(std::time(nullptr)));
     const AppPreferences* preferences = AppPreferences::shared();
     VylStringManager::createInstance(preferences ? preferences->language() : nullptr);
-    VylMatrixStack::createCurrent(kModelviewStack);
+    VylMatrixStack::createCurrent(kLauncherModelviewStack);
     PlaceholderFrame::attachPointer(*this);
     camera_ = new (std::nothrow) VylCamera(0);
     if (camera_) {
@@ -70,7 +70,7 @@ int32_t LauncherApp::start(const std::vector<std::string>& arguments)
     VylUITheme::loadCurrent(
         VylFileUtils::makePath("vth", VylFileUtils::dataDirectory(), "data/themes/", "default_theme").c_str());
     if (!hasResources) {
-        startFailureText = "cannot use the resources list " + SharedResources::listPath();
+        launcherFailureText = "cannot use the resources list " + SharedResources::listPath();
         requestState(QuitProgram, LeaveOldState);
         return 0;
     }
@@ -108,14 +108,14 @@ int32_t LauncherApp::keyDown(VylKeyState* key)
     if (VylApplication::keyDown(key) != 0) {
         return 1;
     }
-    if (key->code() == kKeyReturn) {
+    if (key->code() == kLauncherKeyReturn) {
         if (AppPreferences* preferences = AppPreferences::shared()) {
             preferences->saveIfModified();
         }
         requestState(StartShow, LeaveOldState);
         return 1;
     }
-    if (key->code() == kKeyEscape) {
+    if (key->code() == kLauncherKeyEscape) {
         requestState(QuitProgram, LeaveOldState);
         return 1;
     }

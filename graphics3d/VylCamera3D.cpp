@@ -11,14 +11,8 @@
 #include "math/VylGLUtils.h"
 #include "math/VylMatrixStack.h"
 #include "math/VylPoint3FTrans.h"
+#include "math/VylValueArith.h"
 #include "core/VylProgress.h"
-
-namespace {
-
-constexpr double kDegreesToRadians = 0.017453292519943;
-constexpr double kRadiansToDegrees = 57.29577951308232;
-
-}  // namespace
 
 VylCamera3D::VylCamera3D() : VylCamera(0)
 {
@@ -128,8 +122,8 @@ void VylCamera3D::updateOtherFov()
         fovOther_ = fov_;
         return;
     }
-    const double halfTan = std::tan(fov_ * 0.5 * kDegreesToRadians);
-    fovOther_ = static_cast<float>(2.0 * std::atan(halfTan * longer / shorter) * kRadiansToDegrees);
+    const double halfTan = std::tan(fov_ * 0.5 * vylarith::kDegToRad);
+    fovOther_ = static_cast<float>(2.0 * std::atan(halfTan * longer / shorter) * vylarith::kRadToDeg);
 }
 
 void VylCamera3D::viewportSizeChanged()

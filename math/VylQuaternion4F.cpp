@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "math/VylMathUtils.h"
+#include "math/VylValueArith.h"
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943;
 constexpr float kSlerpLinearAbove = 0.9999f;
 
 }  // namespace
@@ -67,7 +67,7 @@ void VylQuaternion4F::setAxisAngle(const VylPoint3F* axis, float radians)
 void VylQuaternion4F::setAxisAngleDegrees(const VylPoint3F* axis, float degrees)
 {
     // Half the angle in double with the engine's degree constant, then to float.
-    const float h = static_cast<float>(degrees * kDegreesToRadians * 0.5);
+    const float h = static_cast<float>(degrees * vylarith::kDegToRad * 0.5);
     setAxisAngle(axis, h * 2.0f);
 }
 

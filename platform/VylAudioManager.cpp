@@ -8,12 +8,12 @@
 #include "platform/host/Audio.h"
 
 namespace {
-VylAudioManager* sharedManager = nullptr;
+VylAudioManager* sharedAudioManager = nullptr;
 }  // namespace
 
 int32_t VylAudioManager::create()
 {
-    if (sharedManager) {
+    if (sharedAudioManager) {
         return 0;
     }
     VylAudioManager* manager = new (std::nothrow) VylAudioManager();
@@ -25,25 +25,25 @@ int32_t VylAudioManager::create()
         delete manager;
         return -1;
     }
-    sharedManager = manager;
+    sharedAudioManager = manager;
     return 1;
 }
 
 void VylAudioManager::destroy()
 {
-    VylAudioManager* manager = sharedManager;
-    sharedManager = nullptr;
+    VylAudioManager* manager = sharedAudioManager;
+    sharedAudioManager = nullptr;
     delete manager;
 }
 
 VylAudioManager* VylAudioManager::instance()
 {
-    return sharedManager;
+    return sharedAudioManager;
 }
 
 bool VylAudioManager::isAvailable()
 {
-    return sharedManager && sharedManager->open_;
+    return sharedAudioManager && sharedAudioManager->open_;
 }
 
 VylAudioManager::~VylAudioManager()

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr const char* kDataType = "VYLFAN";
-constexpr const char* kVersion = "2.0";
+constexpr const char* kFrameAnimDataType = "VYLFAN";
+constexpr const char* kFrameAnimVersion = "2.0";
 constexpr const char* kKeysMember = "frame_anim_keys";
-constexpr const char* kTimeMember = "time";
+constexpr const char* kFrameAnimTimeMember = "time";
 constexpr const char* kFrameIdMember = "frame_id";
 constexpr const char* kFloatsMember = "float_values";
 constexpr const char* kBytesMember = "uint8_values";
@@ -23,7 +23,7 @@ constexpr const char* kBezierName = "bezier";
 
 // Reading answers this for keys it cannot allocate or hold.
 constexpr int32_t kKeysNotMade = -5;
-constexpr int32_t kNoDocument = -4;
+constexpr int32_t kFrameAnimNoDocument = -4;
 
 uint8_t interpolationFromJSON(const cJSON* item)
 {
@@ -154,10 +154,10 @@ cJSON* keyToJSON(const VylFrameAnimKey* key)
     }
     // An empty slot keeps its place, so the key count survives a round trip.
     if (!key) {
-        cJSON_AddNumberToObject(object, kTimeMember, 0);
+        cJSON_AddNumberToObject(object, kFrameAnimTimeMember, 0);
         return object;
     }
-    cJSON_AddNumberToObject(object, kTimeMember, key->durationMilliseconds());
+    cJSON_AddNumberToObject(object, kFrameAnimTimeMember, key->durationMilliseconds());
     uint16_t count = key->count();
     switch (key->typeCode()) {
     case VylFrameAnimKeyType::FrameId:
@@ -309,7 +309,7 @@ void VylFrameAnim::clear()
 
 cJSON* VylFrameAnim::toJSON(bool header) const
 {
-    cJSON* document = VylParseUtils::newDocument(kDataType, kVersion, header);
+    cJSON* document = VylParseUtils::newDocument(kFrameAnimDataType, kFrameAnimVersion, header);
     if (!document) {
         return nullptr;
     }
@@ -329,7 +329,7 @@ cJSON* VylFrameAnim::toJSON(bool header) const
 int32_t VylFrameAnim::fromJSON(const cJSON* document)
 {
     if (!document) {
-        return kNoDocument;
+        return kFrameAnimNoDocument;
     }
     clear();
     setName(cJSON_GetStringValue(cJSON_GetObjectItem(document, "name")));
@@ -353,7 +353,7 @@ int32_t VylFrameAnim::fromJSON(const cJSON* document)
             continue;
         }
         uint32_t milliseconds = 0;
-        VylParseUtils::readUint32(cJSON_GetObjectItem(element, kTimeMember), &milliseconds);
+        VylParseUtils::readUint32(cJSON_GetObjectItem(element, kFrameAnimTimeMember), &milliseconds);
         key->setDurationMilliseconds(milliseconds);
         key->setInterpolation(interpolationFromJSON(cJSON_GetObjectItem(element, kInterpolationMember)));
         keys_[index] = key;

@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr const char* kDataType = "VYLTLN";
-constexpr const char* kVersion = "2.0";
+constexpr const char* kTimeLineDataType = "VYLTLN";
+constexpr const char* kTimeLineVersion = "2.0";
 constexpr const char* kDeltaMember = "delta_time";
 constexpr const char* kPointsMember = "time_points";
-constexpr const char* kTimeMember = "time";
+constexpr const char* kTimeLineTimeMember = "time";
 constexpr const char* kTagMember = "tag";
 
-constexpr int32_t kNoDocument = -4;
+constexpr int32_t kTimeLineNoDocument = -4;
 constexpr int32_t kPointsNotMade = -5;
 
 VylTimePoint* newPoint(uint32_t tag, double time, VylObject* listener)
@@ -272,7 +272,7 @@ int32_t VylTimeLine::buildFromFrameAnim(const VylFrameAnim* animation, VylObject
 
 cJSON* VylTimeLine::toJSON(bool header) const
 {
-    cJSON* document = VylParseUtils::newDocument(kDataType, kVersion, header);
+    cJSON* document = VylParseUtils::newDocument(kTimeLineDataType, kTimeLineVersion, header);
     if (!document) {
         return nullptr;
     }
@@ -293,7 +293,7 @@ cJSON* VylTimeLine::toJSON(bool header) const
         }
         double time = deltas ? point->time - previous : point->time;
         previous = point->time;
-        cJSON_AddNumberToObject(item, kTimeMember, VylUtils::roundedMilliseconds(time));
+        cJSON_AddNumberToObject(item, kTimeLineTimeMember, VylUtils::roundedMilliseconds(time));
         cJSON_AddNumberToObject(item, kTagMember, point->tag);
         cJSON_AddItemToArray(array, item);
     }
@@ -303,7 +303,7 @@ cJSON* VylTimeLine::toJSON(bool header) const
 int32_t VylTimeLine::fromJSON(const cJSON* document)
 {
     if (!document) {
-        return kNoDocument;
+        return kTimeLineNoDocument;
     }
     clear();
     if (cJSON_IsTrue(cJSON_GetObjectItem(document, kDeltaMember))) {
@@ -317,7 +317,7 @@ int32_t VylTimeLine::fromJSON(const cJSON* document)
         uint32_t tag = 0;
         VylParseUtils::readUint32(cJSON_GetObjectItem(element, kTagMember), &tag);
         uint32_t milliseconds = 0;
-        VylParseUtils::readUint32(cJSON_GetObjectItem(element, kTimeMember), &milliseconds);
+        VylParseUtils::readUint32(cJSON_GetObjectItem(element, kTimeLineTimeMember), &milliseconds);
         // Exact, so that a point at 1500 ms fires on the frame that reaches 1.5 s.
         double time = milliseconds / 1000.0;
         int32_t added = (flags_ & DeltaTimes) ? appendPoint(tag, static_cast<float>(time))

@@ -33,9 +33,9 @@ namespace {
 
 using ViewFlags = VylUIView::Flags;
 
-constexpr uint32_t kRootFlags = ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
+constexpr uint32_t kEndRootFlags = ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
 constexpr uint32_t kBackgroundFlags = ViewFlags::FillParentHeight | ViewFlags::StretchWidth | ViewFlags::SelfTop;
-constexpr uint32_t kColumnFlags = ViewFlags::NeedsUpdate | ViewFlags::SizeHeightToFit | ViewFlags::FillParentWidth |
+constexpr uint32_t kEndColumnFlags = ViewFlags::NeedsUpdate | ViewFlags::SizeHeightToFit | ViewFlags::FillParentWidth |
                                   ViewFlags::Column | ViewFlags::ChildrenCenterY;
 constexpr uint32_t kScrollFlags = ViewFlags::ClipsChildren | ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
 constexpr uint32_t kLabelFlags =
@@ -99,7 +99,7 @@ VylDrawStyle* fadedStyle(VylUIView* view)
 
 EndPart::EndPart()
 {
-    VylUIView* root = new (std::nothrow) VylUIView(kRootFlags);
+    VylUIView* root = new (std::nothrow) VylUIView(kEndRootFlags);
     setRootView(root);
     VylObject::releaseObject(root);
     setClearFlags(ClearColor | ClearDepth);
@@ -186,7 +186,7 @@ int32_t EndPart::start(bool firstTime)
         }
     }
 
-    VylUIView* column = new (std::nothrow) VylUIView(kColumnFlags);
+    VylUIView* column = new (std::nothrow) VylUIView(kEndColumnFlags);
     scrollView_ = new (std::nothrow) VylUIScrollView(kScrollFlags);
     if (scrollView_ && column) {
         scrollView_->setContentView(column);

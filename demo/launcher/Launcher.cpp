@@ -26,7 +26,7 @@ namespace {
 
 using ViewFlags = VylUIView::Flags;
 
-constexpr uint32_t kRootFlags = ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
+constexpr uint32_t kLauncherRootFlags = ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
 constexpr uint32_t kListEntryFlags = ViewFlags::SizeHeightToFit | ViewFlags::FillParentWidth | ViewFlags::Row;
 // START and QUIT share a row, each this share of the panel's width.
 constexpr float kBottomButtonShare = 0.47f;
@@ -35,7 +35,7 @@ constexpr float kBottomButtonShare = 0.47f;
 
 Launcher::Launcher()
 {
-    VylUIView* root = new (std::nothrow) VylUIView(kRootFlags);
+    VylUIView* root = new (std::nothrow) VylUIView(kLauncherRootFlags);
     setRootView(root);
     VylObject::releaseObject(root);
     setClearFlags(ClearColor | ClearDepth);

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* kCameraName = "camera_1";
-constexpr float kShowAspectRatio = 1.7777778f;
+constexpr float kScenePartAspectRatio = 1.7777778f;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ VylCamera* ScenePart::setUpCamera(VylScene3D* scene)
 
 void ScenePart::followDisplay(VylCamera* camera)
 {
-    camera->setAspectRatio(kShowAspectRatio);
+    camera->setAspectRatio(kScenePartAspectRatio);
     if (camera->is3D()) {
         static_cast<VylCamera3D*>(camera)->disable(VylCamera3D::ProjectionFrustum | VylCamera3D::ViewFrustum);
     }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr double kScrollU = 0.06;
-constexpr double kScrollV = -0.03;
+constexpr double kTempleScrollU = 0.06;
+constexpr double kTempleScrollV = -0.03;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void Temple::setUpPart()
 void Temple::drawPasses(double dt)
 {
     if (VylMeshTextureLayer* layer = scrolling_ ? scrolling_->textureLayer(0) : nullptr) {
-        layer->offsetTexCoords(float(kScrollU * dt), float(kScrollV * dt));
+        layer->offsetTexCoords(float(kTempleScrollU * dt), float(kTempleScrollV * dt));
     }
     FogParts::disablePassedObjects(scene(), SceneDelegates::TagFirstFogged);
     draw3DPass(dt);

@@ -22,8 +22,8 @@
 namespace {
 
 constexpr uint32_t kScrollingTag = 50;
-constexpr double kScrollU = 0.03;
-constexpr double kScrollV = 0.042;
+constexpr double kTitleScrollU = 0.03;
+constexpr double kTitleScrollV = 0.042;
 constexpr float kFieldOfViewFrom = 28.0f;
 constexpr float kFieldOfViewTo = 56.0f;
 constexpr float kLogoFadeOut = 6.0f;
@@ -141,7 +141,7 @@ int32_t Title::frame(double dt)
         camera->applyProjection();
         current_->updateObjects(this, nullptr, nullptr, dt);
         if (VylMeshTextureLayer* layer = scrolling_ ? scrolling_->textureLayer(0) : nullptr) {
-            layer->offsetTexCoords(float(kScrollU * dt), float(kScrollV * dt));
+            layer->offsetTexCoords(float(kTitleScrollU * dt), float(kTitleScrollV * dt));
         }
         camera->multiplyViewMatrix();
         current_->drawObjects();

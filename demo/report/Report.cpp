@@ -31,8 +31,8 @@ namespace {
 
 using ViewFlags = VylUIView::Flags;
 
-constexpr uint32_t kRootFlags = ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
-constexpr uint32_t kColumnFlags =
+constexpr uint32_t kReportRootFlags = ViewFlags::FillParentWidth | ViewFlags::FillParentHeight;
+constexpr uint32_t kReportColumnFlags =
     ViewFlags::SelfTop | ViewFlags::SizeHeightToFit | ViewFlags::ClipsChildren | ViewFlags::NeedsUpdate;
 constexpr uint32_t kDividerFlags = ViewFlags::SelfCenterX | ViewFlags::SelfTop | ViewFlags::FillParentHeight;
 constexpr uint32_t kHintFlags = ViewFlags::SelfLeft | ViewFlags::SelfBottom | ViewFlags::FillParentWidth;
@@ -65,7 +65,7 @@ std::string whereSaved(const char* path)
 
 Report::Report(const char* defaultFileName) : defaultFileName_(defaultFileName ? defaultFileName : "")
 {
-    VylUIView* root = new (std::nothrow) VylUIView(kRootFlags);
+    VylUIView* root = new (std::nothrow) VylUIView(kReportRootFlags);
     setRootView(root);
     VylObject::releaseObject(root);
     setClearFlags(ClearColor | ClearDepth);
@@ -111,7 +111,7 @@ int32_t Report::start(bool firstTime)
     for (int i = 0; i < 2; ++i) {
         const std::string text = source(i == 0, i == 1);
         ReportTextLabel* column =
-            new (std::nothrow) ReportTextLabel(VylUILabel::CachesGeometry, kColumnFlags | sides[i]);
+            new (std::nothrow) ReportTextLabel(VylUILabel::CachesGeometry, kReportColumnFlags | sides[i]);
         if (column) {
             column->setFullText(text);
             column->applyCurrentTheme(true);

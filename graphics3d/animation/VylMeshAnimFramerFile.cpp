@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr const char* kDataType = "VYLMFR";
-constexpr const char* kVersion = "2.0";
-constexpr const char* kFramesMember = "mesh_anim_frames";
+constexpr const char* kMeshFramesDataType = "VYLMFR";
+constexpr const char* kMeshFramesVersion = "2.0";
+constexpr const char* kMeshFramesMember = "mesh_anim_frames";
 constexpr const char* kMeshExtension = "vms";
 constexpr const char* kNoMesh = "-";
 // Meshes of a list are shared when they are shareable.
@@ -20,7 +20,7 @@ constexpr uint8_t kShareMode = 1;
 cJSON* VylMeshAnimFramer::toJSON(bool) const
 {
     cJSON* frames = nullptr;
-    cJSON* document = beginWriting(kDataType, kVersion, kFramesMember, &frames);
+    cJSON* document = beginWriting(kMeshFramesDataType, kMeshFramesVersion, kMeshFramesMember, &frames);
     for (uint32_t i = 0; frames && i < count(); ++i) {
         const VylMeshAnimFrame* slot = frame(i);
         if (!slot) {
@@ -48,7 +48,7 @@ int32_t VylMeshAnimFramer::fromJSON(const cJSON* document)
     if (!document) {
         return kNoDocument;
     }
-    const cJSON* elements = beginReading(document, kFramesMember);
+    const cJSON* elements = beginReading(document, kMeshFramesMember);
     const cJSON* element = nullptr;
     cJSON_ArrayForEach(element, elements)
     {

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr const char* kDataType = "VYLTFR";
-constexpr const char* kVersion = "2.0";
-constexpr const char* kFramesMember = "texture_anim_frames";
+constexpr const char* kTextureFramesDataType = "VYLTFR";
+constexpr const char* kTextureFramesVersion = "2.0";
+constexpr const char* kTextureFramesMember = "texture_anim_frames";
 constexpr const char* kTextureExtension = "tga";
 constexpr const char* kNoTexture = "-";
 constexpr int kCornerValues = 8;
@@ -105,7 +105,7 @@ int32_t VylTextureAnimFramer::fromJSON(const cJSON* document, const char* path)
     if (!document) {
         return kNoDocument;
     }
-    const cJSON* elements = beginReading(document, kFramesMember);
+    const cJSON* elements = beginReading(document, kTextureFramesMember);
     const std::string folder = path ? VylFileUtils::directory(path) : std::string();
     const cJSON* element = nullptr;
     cJSON_ArrayForEach(element, elements)
@@ -127,7 +127,7 @@ int8_t VylTextureAnimFramer::load(const char* path)
 cJSON* VylTextureAnimFramer::toJSON() const
 {
     cJSON* frames = nullptr;
-    cJSON* document = beginWriting(kDataType, kVersion, kFramesMember, &frames);
+    cJSON* document = beginWriting(kTextureFramesDataType, kTextureFramesVersion, kTextureFramesMember, &frames);
     for (uint32_t i = 0; frames && i < count(); ++i) {
         const VylTextureAnimFrame* slot = frame(i);
         if (!slot) {

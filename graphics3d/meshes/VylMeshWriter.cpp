@@ -30,7 +30,7 @@ void addPoints(cJSON* object, const char* key, const VylPoint3F* points, uint32_
     cJSON_AddItemToObject(object, key, cJSON_CreateFloatArray(values.data(), int(values.size())));
 }
 
-void addName(cJSON* object, const char* name)
+void addMeshName(cJSON* object, const char* name)
 {
     if (name && name[0]) {
         cJSON_AddStringToObject(object, "name", name);
@@ -46,7 +46,7 @@ const char* wrapWord(uint8_t code)
 cJSON* colorLayerJSON(const VylMeshVertexColorsLayer* layer)
 {
     cJSON* object = cJSON_CreateObject();
-    addName(object, layer->name());
+    addMeshName(object, layer->name());
     const char* components = VylMesh::componentsName(layer->components());
     if (layer->values() && layer->count() > 0 && components) {
         const uint64_t count = uint64_t(layer->count()) * layer->components();
@@ -60,7 +60,7 @@ cJSON* colorLayerJSON(const VylMeshVertexColorsLayer* layer)
 cJSON* textureLayerJSON(const VylMeshTextureLayer* layer)
 {
     cJSON* object = cJSON_CreateObject();
-    addName(object, layer->name());
+    addMeshName(object, layer->name());
     if (layer->texCoords() && layer->texCoordCount() > 0) {
         std::vector<float> values;
         values.reserve(size_t(layer->texCoordCount()) * 2);
@@ -90,7 +90,7 @@ cJSON* VylMesh::toJSON() const
     if (!document) {
         return nullptr;
     }
-    addName(document, name());
+    addMeshName(document, name());
     if (diffuseColor_) {
         cJSON* color = cJSON_CreateArray();
         VylParseUtils::writeColor(color, diffuseColor_);
@@ -124,7 +124,7 @@ cJSON* VylMesh::toJSON() const
         cJSON* array = cJSON_AddArrayToObject(document, "textures");
         for (uint16_t i = 0; i < textureCount_; ++i) {
             cJSON* entry = cJSON_CreateObject();
-            addName(entry, textureFileName(textures_[i]).c_str());
+            addMeshName(entry, textureFileName(textures_[i]).c_str());
             cJSON_AddItemToArray(array, entry);
         }
     }
@@ -133,7 +133,7 @@ cJSON* VylMesh::toJSON() const
         for (uint16_t i = 0; i < shapeCount_; ++i) {
             const VylMeshShape* shape = shapes_[i];
             cJSON* entry = cJSON_CreateObject();
-            addName(entry, shape->name());
+            addMeshName(entry, shape->name());
             addPoints(entry, "vertices_xyz", shape->vertices(), vertexCount());
             addPoints(entry, "vertex_normals_xyz", shape->vertexNormals(), vertexNormalCount());
             addPoints(entry, "face_normals_xyz", shape->faceNormals(), faceNormalCount());

@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint16_t kLastMessage = VylMessageId::TexCoordOffsetV;
 
-float floatOf(const void* data)
+float payloadFloat(const void* data)
 {
     return *static_cast<const float*>(data);
 }
@@ -67,7 +67,7 @@ void VylObject3D::handleMessage(VylObject*, uint16_t message, uint32_t param, vo
         break;
     case VylMessageId::Grey:
         if (colorParam) {
-            setColorGrey(floatOf(data));
+            setColorGrey(payloadFloat(data));
         }
         break;
     case VylMessageId::ColorRGB:
@@ -82,29 +82,29 @@ void VylObject3D::handleMessage(VylObject*, uint16_t message, uint32_t param, vo
         break;
     case VylMessageId::Alpha:
         if (colorParam) {
-            setAlpha(floatOf(data));
+            setAlpha(payloadFloat(data));
         }
         break;
     case VylMessageId::Mesh:
         setMesh(static_cast<VylMesh*>(data));
         break;
     case VylMessageId::X:
-        setPositionX(floatOf(data));
+        setPositionX(payloadFloat(data));
         break;
     case VylMessageId::Y:
-        setPositionY(floatOf(data));
+        setPositionY(payloadFloat(data));
         break;
     case VylMessageId::Z:
-        setPositionZ(floatOf(data));
+        setPositionZ(payloadFloat(data));
         break;
     case VylMessageId::RotationX:
-        setRotationX(floatOf(data));
+        setRotationX(payloadFloat(data));
         break;
     case VylMessageId::RotationY:
-        setRotationY(floatOf(data));
+        setRotationY(payloadFloat(data));
         break;
     case VylMessageId::RotationZ:
-        setRotationZ(floatOf(data));
+        setRotationZ(payloadFloat(data));
         break;
     case VylMessageId::Rotation:
         setRotation(static_cast<const VylPoint3F*>(data));
@@ -116,7 +116,7 @@ void VylObject3D::handleMessage(VylObject*, uint16_t message, uint32_t param, vo
         break;
     case VylMessageId::RotationAngle:
         if (ensureAxisRotation()) {
-            axisRotation_->setAngle(floatOf(data));
+            axisRotation_->setAngle(payloadFloat(data));
         }
         break;
     case VylMessageId::Quaternion:
@@ -125,13 +125,13 @@ void VylObject3D::handleMessage(VylObject*, uint16_t message, uint32_t param, vo
         }
         break;
     case VylMessageId::ScaleX:
-        setScaleX(floatOf(data));
+        setScaleX(payloadFloat(data));
         break;
     case VylMessageId::ScaleY:
-        setScaleY(floatOf(data));
+        setScaleY(payloadFloat(data));
         break;
     case VylMessageId::ScaleZ:
-        setScaleZ(floatOf(data));
+        setScaleZ(payloadFloat(data));
         break;
     case VylMessageId::ScaleXY: {
         const VylPoint2F* p = static_cast<const VylPoint2F*>(data);
@@ -143,14 +143,14 @@ void VylObject3D::handleMessage(VylObject*, uint16_t message, uint32_t param, vo
         setScale(static_cast<const VylPoint3F*>(data));
         break;
     case VylMessageId::ScaleXEqualsY:
-        setScaleX(floatOf(data));
-        setScaleY(floatOf(data));
+        setScaleX(payloadFloat(data));
+        setScaleY(payloadFloat(data));
         break;
     case VylMessageId::UniformScale:
-        setScaleUniform(floatOf(data));
+        setScaleUniform(payloadFloat(data));
         break;
     case VylMessageId::ShapeWeight:
-        setShapeWeight(param, floatOf(data));
+        setShapeWeight(param, payloadFloat(data));
         break;
     case VylMessageId::Hide:
         setDisabled(*static_cast<const int8_t*>(data));

@@ -14,7 +14,7 @@
 
 namespace {
 
-VylResourceManager* sharedManager = nullptr;
+VylResourceManager* sharedResourceManager = nullptr;
 
 // A new entry from one member of the list, or null without memory.
 VylResourceEntry* entryFromJSON(const cJSON* member)
@@ -40,12 +40,12 @@ VylResourceManager::~VylResourceManager()
 
 VylResourceManager* VylResourceManager::shared()
 {
-    return sharedManager;
+    return sharedResourceManager;
 }
 
 void VylResourceManager::setShared(VylResourceManager* manager)
 {
-    sharedManager = manager;
+    sharedResourceManager = manager;
 }
 
 int32_t VylResourceManager::loadList()

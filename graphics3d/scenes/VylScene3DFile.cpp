@@ -39,7 +39,7 @@ std::string dataFile(const char* folder, const char* name)
     return VylFileUtils::makePath(kAnimExtension, VylFileUtils::dataDirectory(), folder, name);
 }
 
-const char* stringMember(const cJSON* object, const char* key)
+const char* sceneStringMember(const cJSON* object, const char* key)
 {
     return cJSON_GetStringValue(cJSON_GetObjectItem(object, key));
 }
@@ -209,7 +209,7 @@ int8_t VylScene3D::fromJSON(const cJSON* document)
     removeProperties();
     fileName_.clear();
 
-    setName(stringMember(document, "name"));
+    setName(sceneStringMember(document, "name"));
     readCameras(cJSON_GetObjectItem(document, "cameras"));
     bool sort = false;
     readObjects(cJSON_GetObjectItem(document, "objects"), &sort);
@@ -239,7 +239,7 @@ void VylScene3D::readCameras(const cJSON* items)
             continue;
         }
         camera->applyToDevice();
-        camera->setName(stringMember(item, "name"));
+        camera->setName(sceneStringMember(item, "name"));
         readMembers(item, camera.get(), kCameraMembers);
         const cJSON* properties = cJSON_GetObjectItem(item, "properties");
         if (cJSON_IsObject(properties) && camera->createProperties() >= 0) {
@@ -258,7 +258,7 @@ void VylScene3D::readObjects(const cJSON* items, bool* sort)
         if (!object) {
             continue;
         }
-        const char* name = stringMember(item, "name");
+        const char* name = sceneStringMember(item, "name");
         if (name) {
             object->setName(name);
         }
@@ -285,7 +285,7 @@ void VylScene3D::readObjects(const cJSON* items, bool* sort)
         if (cJSON_IsObject(properties) && object->createProperties() >= 0) {
             VylPropertyDictionary::fromJSON(object->properties(), properties);
         }
-        if (const char* mesh = stringMember(item, "mesh_name")) {
+        if (const char* mesh = sceneStringMember(item, "mesh_name")) {
             object->loadMesh(VylFileUtils::makePath("vms", VylFileUtils::dataDirectory(), kMeshesFolder, mesh).c_str());
         }
         addObject(object.get());
@@ -376,13 +376,13 @@ void VylScene3D::readActions(const cJSON* items)
     const cJSON* item = nullptr;
     cJSON_ArrayForEach(item, arrayOf(items))
     {
-        const VylSceneActionTypes::Type* type = VylSceneActionTypes::find(stringMember(item, "type"));
+        const VylSceneActionTypes::Type* type = VylSceneActionTypes::find(sceneStringMember(item, "type"));
         VylFrameAnim* loaded = nullptr;
         if (!type || readFrameAnimValue(item, 1, nullptr, &loaded) < 0 || !loaded) {
             continue;
         }
         VylRef<VylFrameAnim> animation(loaded);
-        const char* name = stringMember(item, "name");
+        const char* name = sceneStringMember(item, "name");
         VylRef<VylFrameAnimUpdater> updater(VylSceneActionTypes::create(*type, name));
         VylRef<VylScene3DAction> action(new (std::nothrow) VylScene3DAction());
         if (!updater || !action) {
@@ -399,7 +399,7 @@ void VylScene3D::readActions(const cJSON* items)
         const cJSON* listeners = cJSON_GetObjectItem(item, "listeners");
         cJSON_ArrayForEach(listener, arrayOf(listeners))
         {
-            updater->addTarget(listenerNamed(stringMember(listener, "name")));
+            updater->addTarget(listenerNamed(sceneStringMember(listener, "name")));
         }
         if (const cJSON* start = numberMember(item, "start_time")) {
             action->setStartTime(secondsOf(start));

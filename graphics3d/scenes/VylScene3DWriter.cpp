@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr const char* kDataType = "VYLSCN";
-constexpr const char* kVersion = "2.0";
+constexpr const char* kSceneDataType = "VYLSCN";
+constexpr const char* kSceneVersion = "2.0";
 constexpr const char* kMeshSuffix = ".vms";
 // Shapes of any mesh in the container may name a shape-weight action.
 constexpr uint8_t kAnyMesh = 3;
@@ -57,7 +57,7 @@ void addProperties(cJSON* object, const VylPropertyDictionary* properties)
     }
 }
 
-void addName(cJSON* object, const char* name)
+void addSceneName(cJSON* object, const char* name)
 {
     if (name) {
         cJSON_AddStringToObject(object, "name", name);
@@ -78,7 +78,7 @@ std::string meshName(const char* name)
 cJSON* cameraToJSON(const VylCamera* camera)
 {
     cJSON* item = cJSON_CreateObject();
-    addName(item, camera->name());
+    addSceneName(item, camera->name());
     addPoint(item, "position", camera->position());
     addPoint(item, "rotation", camera->rotation());
     cJSON_AddNumberToObject(item, "fov_y", camera->fov());
@@ -91,7 +91,7 @@ cJSON* cameraToJSON(const VylCamera* camera)
 cJSON* objectToJSON(const VylObject3D* object)
 {
     cJSON* item = cJSON_CreateObject();
-    addName(item, object->name());
+    addSceneName(item, object->name());
     const double numbers[] = {double(object->tag()), double(object->order()), double(object->layer())};
     const char* numberKeys[] = {"tag", "order", "layer"};
     for (size_t i = 0; i < 3; ++i) {
@@ -144,7 +144,7 @@ cJSON* actionToJSON(const VylScene3DAction* action)
         cJSON_AddStringToObject(item, "type", type->name);
         if (type->tagFromName) {
             const VylMeshShape* shape = VylMesh::findShape(updater->tag(), kAnyMesh);
-            addName(item, shape ? shape->name() : nullptr);
+            addSceneName(item, shape ? shape->name() : nullptr);
         }
         if (keyed->frameAnim()) {
             cJSON_AddItemToObject(item, "frame_anim", keyed->frameAnim()->toJSON(false));
@@ -162,13 +162,13 @@ cJSON* actionToJSON(const VylScene3DAction* action)
         for (uint32_t i = 0; i < updater->targetCount(); ++i) {
             if (const VylObject* target = updater->targetAt(i)) {
                 cJSON* listener = cJSON_CreateObject();
-                addName(listener, targetName(target));
+                addSceneName(listener, targetName(target));
                 cJSON_AddItemToArray(listeners, listener);
             }
         }
     }
     if (!cJSON_GetObjectItem(item, "name")) {
-        addName(item, action->name());
+        addSceneName(item, action->name());
     }
     cJSON_AddNumberToObject(item, "start_time", milliseconds(action->startTime()));
     return item;
@@ -190,7 +190,7 @@ void addList(cJSON* document, const char* key, const List& list, uint32_t count,
 
 cJSON* VylScene3D::toJSON() const
 {
-    cJSON* document = VylParseUtils::newDocument(kDataType, kVersion);
+    cJSON* document = VylParseUtils::newDocument(kSceneDataType, kSceneVersion);
     if (!document) {
         return nullptr;
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kPathType = "bezier_curve";
+constexpr const char* kBezierPathType = "bezier_curve";
 
 bool addPoint(cJSON* object, const char* key, const VylPoint3F& point)
 {
@@ -19,7 +19,7 @@ bool addPoint(cJSON* object, const char* key, const VylPoint3F& point)
 
 cJSON* VylBezier3F::toJSON() const
 {
-    return VylPathFile::writeDocument(kPathType, 3, name(), count_, [this](cJSON* point, uint32_t i) {
+    return VylPathFile::writeDocument(kBezierPathType, 3, name(), count_, [this](cJSON* point, uint32_t i) {
         return addPoint(point, "point_coords", nodes_[i].point) &&
                addPoint(point, "control_1_coords", nodes_[i].control1) &&
                addPoint(point, "control_2_coords", nodes_[i].control2);

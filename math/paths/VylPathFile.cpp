@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr const char* kDataType = "VYLPTH";
-constexpr const char* kVersion = "2.0";
+constexpr const char* kPathDataType = "VYLPTH";
+constexpr const char* kPathVersion = "2.0";
 
 }  // namespace
 
@@ -16,8 +16,8 @@ cJSON* VylPathFile::newDocument(const char* pathType, int dimensions, const char
     if (!document) {
         return nullptr;
     }
-    bool ok = VylParseUtils::setDataType(document, kDataType) == 0 &&
-              VylParseUtils::setVersion(document, kVersion) == 0 &&
+    bool ok = VylParseUtils::setDataType(document, kPathDataType) == 0 &&
+              VylParseUtils::setVersion(document, kPathVersion) == 0 &&
               cJSON_AddStringToObject(document, "path_type", pathType) &&
               cJSON_AddNumberToObject(document, "num_dimensions", dimensions);
     if (ok && name && name[0] != '\0') {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kPathType = "polyline";
+constexpr const char* kPolylinePathType = "polyline";
 
 bool addCoords(cJSON* object, const VylPoint2F& point)
 {
@@ -20,7 +20,7 @@ bool addCoords(cJSON* object, const VylPoint2F& point)
 
 cJSON* VylPolyline2F::toJSON() const
 {
-    return VylPathFile::writeDocument(kPathType, 2, name(), count_,
+    return VylPathFile::writeDocument(kPolylinePathType, 2, name(), count_,
                                       [this](cJSON* point, uint32_t i) { return addCoords(point, points_[i]); });
 }
 

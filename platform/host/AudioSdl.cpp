@@ -16,7 +16,7 @@ namespace host {
 namespace {
 
 constexpr int PreferredRate = 48000;
-constexpr Uint16 BufferFrames = 512;
+constexpr Uint16 kDeviceBufferFrames = 512;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...)
 {
@@ -46,7 +46,7 @@ public:
         wanted.freq = PreferredRate;
         wanted.format = AUDIO_F32SYS;
         wanted.channels = 2;
-        wanted.samples = BufferFrames;
+        wanted.samples = kDeviceBufferFrames;
         wanted.callback = &SdlAudioBackend::fill;
         wanted.userdata = this;
         SDL_AudioSpec obtained{};

@@ -9,7 +9,7 @@
 namespace host {
 
 namespace {
-constexpr int32_t BufferFrames = 1024;
+constexpr int32_t kVoiceBufferFrames = 1024;
 // The window starts empty and three frames are drawn in before the first output.
 constexpr double PrimedFraction = 3.0;
 }  // namespace
@@ -20,7 +20,7 @@ AudioVoice* AudioVoice::create(uint32_t id, AudioInput* input, uint32_t endToken
         delete input;
         return nullptr;
     }
-    float* buffer = new (std::nothrow) float[size_t(BufferFrames) * 2];
+    float* buffer = new (std::nothrow) float[size_t(kVoiceBufferFrames) * 2];
     AudioVoice* voice = buffer ? new (std::nothrow) AudioVoice(id, input, endToken, deviceRate, buffer) : nullptr;
     if (!voice) {
         delete[] buffer;
@@ -119,7 +119,7 @@ AudioVoice::Pull AudioVoice::pull(float frame[2])
                 return Pull::End;
             }
         }
-        bufferCount_ = input_->read(buffer_, BufferFrames, &endAfterBuffer_);
+        bufferCount_ = input_->read(buffer_, kVoiceBufferFrames, &endAfterBuffer_);
         bufferPosition_ = 0;
         framesThisPass_ += uint64_t(bufferCount_);
         if (bufferCount_ == 0 && !endAfterBuffer_) {

@@ -19,10 +19,10 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class Probe : public VylActivity {
+class ActivityProbe : public VylActivity {
 public:
-    Probe(Log* log, const char* name) : log_(log), name_(name) {}
-    ~Probe() override
+    ActivityProbe(Log* log, const char* name) : log_(log), name_(name) {}
+    ~ActivityProbe() override
     {
         VylObject::releaseObject(successor);
         log_->push_back(name_ + " destroyed");
@@ -56,8 +56,8 @@ protected:
 
 TEST_F(Activity, BecomingCurrentAndLeaving)
 {
-    Probe* a = new Probe(&log, "a");
-    Probe* b = new Probe(&log, "b");
+    ActivityProbe* a = new ActivityProbe(&log, "a");
+    ActivityProbe* b = new ActivityProbe(&log, "b");
     EXPECT_EQ(a->flags(), VylActivity::SkipNextFrame);
 
     a->makeCurrent();
@@ -83,8 +83,8 @@ TEST_F(Activity, BecomingCurrentAndLeaving)
 
 TEST_F(Activity, ReplacingTheOnlyHolderOfTheNextActivityKeepsItAlive)
 {
-    Probe* first = new Probe(&log, "first");
-    Probe* next = new Probe(&log, "next");
+    ActivityProbe* first = new ActivityProbe(&log, "first");
+    ActivityProbe* next = new ActivityProbe(&log, "next");
     first->successor = next;  // first holds next's only reference
     VylActivity::setCurrent(first);
     VylObject::releaseObject(first);
@@ -257,7 +257,7 @@ private:
 
 TEST_F(ActivityGL, ViewsAreUpdatedUntilStableThenDrawnOnce)
 {
-    Probe* activity = new Probe(&log, "views");
+    ActivityProbe* activity = new ActivityProbe(&log, "views");
     Unsettled* root = new Unsettled(&log, 1);
     activity->setRootView(root);
     VylObject::releaseObject(root);
@@ -274,7 +274,7 @@ TEST_F(ActivityGL, ViewsAreUpdatedUntilStableThenDrawnOnce)
 
 TEST_F(ActivityGL, ATreeThatNeverSettlesIsStillDrawn)
 {
-    Probe* activity = new Probe(&log, "views");
+    ActivityProbe* activity = new ActivityProbe(&log, "views");
     Unsettled* root = new Unsettled(&log, -1);
     activity->setRootView(root);
     VylObject::releaseObject(root);
@@ -317,7 +317,7 @@ TEST_F(ActivityGL, PixelScaleUnderA2DCameraScalesTheTree)
     VylCamera::setCurrent(camera);
     VylObject::releaseObject(camera);
 
-    Probe* activity = new Probe(&log, "scaled");
+    ActivityProbe* activity = new ActivityProbe(&log, "scaled");
     Unsettled* root = new Unsettled(&log, 0);
     root->setOuterSize(100, 50);
     root->setY(10);

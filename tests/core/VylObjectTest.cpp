@@ -7,10 +7,10 @@
 namespace {
 
 // Counts destructions so tests can see exactly when an object dies.
-class Probe : public VylObject {
+class ObjectProbe : public VylObject {
 public:
-    explicit Probe(int* destroyed) : destroyed_(destroyed) {}
-    ~Probe() override { ++*destroyed_; }
+    explicit ObjectProbe(int* destroyed) : destroyed_(destroyed) {}
+    ~ObjectProbe() override { ++*destroyed_; }
 
 private:
     int* destroyed_;
@@ -19,7 +19,7 @@ private:
 TEST(VylObject, CountStartsAtOneAndOnlyTheLastReleaseDestroys)
 {
     int destroyed = 0;
-    VylObject* object = new Probe(&destroyed);
+    VylObject* object = new ObjectProbe(&destroyed);
     EXPECT_EQ(object->refCount(), 1);
     EXPECT_EQ(object->retain(), object);
     EXPECT_EQ(object->refCount(), 2);
@@ -42,7 +42,7 @@ TEST(VylObject, DefaultsOfTheVirtualOperations)
 TEST(VylObject, WeakBlockIsMadeOnceAndClearedWhenTheObjectDies)
 {
     int destroyed = 0;
-    VylObject* object = new Probe(&destroyed);
+    VylObject* object = new ObjectProbe(&destroyed);
     VylWeakRef* ref = object->weakRef();
     ASSERT_NE(ref, nullptr);
     EXPECT_EQ(object->weakRef(), ref);
@@ -62,7 +62,7 @@ TEST(VylObject, WeakBlockIsMadeOnceAndClearedWhenTheObjectDies)
 TEST(VylObject, BlockDroppedByItsHoldersStaysWithTheObject)
 {
     int destroyed = 0;
-    VylObject* object = new Probe(&destroyed);
+    VylObject* object = new ObjectProbe(&destroyed);
     VylWeakRef* held = VylWeakRef::hold(object->weakRef());
     VylWeakRef::drop(held);
     EXPECT_EQ(object->weakRef(), held);
@@ -83,12 +83,12 @@ TEST(VylObject, RefHolderReleasesAtScopeEndUnlessTaken)
 {
     int destroyed = 0;
     {
-        VylRef<Probe> held(new Probe(&destroyed));
+        VylRef<ObjectProbe> held(new ObjectProbe(&destroyed));
     }
     EXPECT_EQ(destroyed, 1);
     VylObject* kept = nullptr;
     {
-        VylRef<Probe> held(new Probe(&destroyed));
+        VylRef<ObjectProbe> held(new ObjectProbe(&destroyed));
         kept = held.take();
     }
     EXPECT_EQ(destroyed, 1);

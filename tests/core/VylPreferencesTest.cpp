@@ -10,7 +10,7 @@
 
 namespace {
 
-class Listener : public VylObject {
+class PreferencesListener : public VylObject {
 public:
     void handleMessage(VylObject* sender, uint16_t message, uint32_t param, void* data) override
     {
@@ -175,8 +175,8 @@ TEST_F(VylPreferencesTest, LoaderCodes)
 TEST_F(VylPreferencesTest, ListenersAreToldOnceAndDeadOnesPruned)
 {
     VylRef<SamplePreferences> prefs(new SamplePreferences());
-    Listener* alive = new Listener();
-    Listener* dying = new Listener();
+    PreferencesListener* alive = new PreferencesListener();
+    PreferencesListener* dying = new PreferencesListener();
     prefs->listenerManager()->add(alive);
     prefs->listenerManager()->add(dying);
     prefs->listenerManager()->add(alive);
@@ -199,7 +199,7 @@ TEST_F(VylPreferencesTest, ListenersAreToldOnceAndDeadOnesPruned)
 TEST_F(VylPreferencesTest, AListenerMayReleaseThePreferences)
 {
     SamplePreferences* prefs = new SamplePreferences();
-    Listener* listener = new Listener();
+    PreferencesListener* listener = new PreferencesListener();
     listener->onMessage = [&] { VylObject::releaseObject(prefs); };
     prefs->listenerManager()->add(listener);
     prefs->setVolume(2);
@@ -211,8 +211,8 @@ TEST_F(VylPreferencesTest, AListenerMayReleaseThePreferences)
 TEST(VylListenerManager, SlotsAndRemoval)
 {
     VylRef<VylListenerManager> manager(new VylListenerManager());
-    VylRef<Listener> a(new Listener());
-    VylRef<Listener> b(new Listener());
+    VylRef<PreferencesListener> a(new PreferencesListener());
+    VylRef<PreferencesListener> b(new PreferencesListener());
     EXPECT_EQ(manager->removeAll(true), 0);
     manager->add(a.get());
     manager->add(nullptr);
@@ -242,9 +242,9 @@ TEST(VylListenerManager, SlotsAndRemoval)
 TEST(VylListenerManager, IndexOfCountsDeadSlotsAndKeepsThem)
 {
     VylRef<VylListenerManager> manager(new VylListenerManager());
-    VylRef<Listener> first(new Listener());
-    Listener* dying = new Listener();
-    VylRef<Listener> last(new Listener());
+    VylRef<PreferencesListener> first(new PreferencesListener());
+    PreferencesListener* dying = new PreferencesListener();
+    VylRef<PreferencesListener> last(new PreferencesListener());
     manager->add(first.get());
     manager->add(dying);
     manager->add(last.get());
@@ -262,9 +262,9 @@ TEST(VylListenerManager, IndexOfCountsDeadSlotsAndKeepsThem)
 TEST(VylListenerManager, ListenersMayChangeTheListWhileNotified)
 {
     VylListenerManager* manager = new VylListenerManager();
-    VylRef<Listener> first(new Listener());
-    VylRef<Listener> second(new Listener());
-    VylRef<Listener> third(new Listener());
+    VylRef<PreferencesListener> first(new PreferencesListener());
+    VylRef<PreferencesListener> second(new PreferencesListener());
+    VylRef<PreferencesListener> third(new PreferencesListener());
     manager->add(first.get());
     manager->add(second.get());
     manager->add(third.get());

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Step {
+struct ProgressStep {
     float dt;
     int8_t code;
     float position;
@@ -21,7 +21,7 @@ struct Case {
     uint8_t flags;
     float length;
     float start;
-    std::vector<Step> steps;
+    std::vector<ProgressStep> steps;
 };
 
 constexpr uint8_t kPingPong = VylProgress::PingPong;
@@ -37,7 +37,7 @@ TEST_P(ProgressTable, AdvancesThroughTheCase)
     progress->setPosition(c.start);
     progress->setFlags(c.flags);
     for (size_t i = 0; i < c.steps.size(); ++i) {
-        const Step& s = c.steps[i];
+        const ProgressStep& s = c.steps[i];
         SCOPED_TRACE(testing::Message() << "step " << i);
         EXPECT_EQ(progress->advance(s.dt), s.code);
         EXPECT_NEAR(progress->position(), s.position, 1e-5);

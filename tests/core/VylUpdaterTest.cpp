@@ -13,9 +13,9 @@
 namespace {
 
 // Records every message it receives into a shared log.
-class Receiver : public VylObject {
+class UpdaterReceiver : public VylObject {
 public:
-    Receiver(char name, std::string* log) : name_(name), log_(log) {}
+    UpdaterReceiver(char name, std::string* log) : name_(name), log_(log) {}
     void handleMessage(VylObject* sender, uint16_t message, uint32_t param, void* data) override
     {
         lastSender = sender;
@@ -77,15 +77,15 @@ class Updater : public ::testing::Test {
 protected:
     void TearDown() override { VylActivity::setCurrent(nullptr); }
 
-    Receiver* receiver(char name) { return receivers.emplace_back(new Receiver(name, &log)).get(); }
+    UpdaterReceiver* receiver(char name) { return receivers.emplace_back(new UpdaterReceiver(name, &log)).get(); }
 
     // Holds one reference per receiver for the length of the test.
     struct Holder {
-        explicit Holder(Receiver* r) : object(r) {}
+        explicit Holder(UpdaterReceiver* r) : object(r) {}
         Holder(Holder&& other) noexcept : object(other.object) { other.object = nullptr; }
         ~Holder() { VylObject::releaseObject(object); }
-        Receiver* get() const { return object; }
-        Receiver* object;
+        UpdaterReceiver* get() const { return object; }
+        UpdaterReceiver* object;
     };
 
     std::string log;
@@ -94,8 +94,8 @@ protected:
 
 TEST_F(Updater, DeliversToEveryLiveTargetWhileRunning)
 {
-    Receiver* a = receiver('a');
-    Receiver* b = receiver('b');
+    UpdaterReceiver* a = receiver('a');
+    UpdaterReceiver* b = receiver('b');
     VylRef<Scripted> updater(new Scripted({1, 4, 5, 0, -1}, nullptr));
     updater->addTarget(a);
     updater->addTarget(b);
@@ -130,8 +130,8 @@ TEST_F(Updater, SpeedScalesTheElapsedTime)
 
 TEST_F(Updater, EmptySlotsAreErasedAtTheNextUpdate)
 {
-    Receiver* a = receiver('a');
-    Receiver* b = receiver('b');
+    UpdaterReceiver* a = receiver('a');
+    UpdaterReceiver* b = receiver('b');
     VylRef<Scripted> updater(new Scripted({1, 1}, nullptr));
     updater->addTarget(a);
     updater->addTarget(b);
@@ -160,12 +160,12 @@ TEST_F(Updater, AllTargetsGoneFinishesSilently)
     activity->makeCurrent();
     VylObject::releaseObject(activity);
 
-    Receiver* target = new Receiver('t', &log);
-    Receiver* callback = receiver('c');
+    UpdaterReceiver* target = new UpdaterReceiver('t', &log);
+    UpdaterReceiver* callback = receiver('c');
     VylRef<Scripted> updater(new Scripted({6}, &log));
     updater->addTarget(target);
     updater->setCompletionEvent(41, 1);
-    updater->setCallback(callback, static_cast<VylUpdaterCallback>(&Receiver::didFinish));
+    updater->setCallback(callback, static_cast<VylUpdaterCallback>(&UpdaterReceiver::didFinish));
     Scripted* child = new Scripted({1}, nullptr);
     updater->addChild(child);
     VylObject::releaseObject(child);
@@ -185,15 +185,15 @@ TEST_F(Updater, FinishingDeliversThenSignalsThenStartsChildrenInTheNextPass)
     VylObject::releaseObject(activity);
     VylObjectUpdateManager* manager = activity->updateManager(true);
 
-    Receiver* a = receiver('a');
-    Receiver* b = receiver('b');
-    Receiver* owner = receiver('o');
+    UpdaterReceiver* a = receiver('a');
+    UpdaterReceiver* b = receiver('b');
+    UpdaterReceiver* owner = receiver('o');
     Scripted* parent = new Scripted({6}, &log);
     parent->addTarget(a);
     parent->addTarget(b);
     parent->setCompletionEvent(40, 99);
     EXPECT_EQ(parent->setCompletionEvent(41, 1)->type(), 41);
-    parent->setCallback(owner, static_cast<VylUpdaterCallback>(&Receiver::didFinish));
+    parent->setCallback(owner, static_cast<VylUpdaterCallback>(&UpdaterReceiver::didFinish));
     Scripted* first = new Scripted({1}, &log, 5, 0);
     Scripted* second = new Scripted({1}, &log, 6, 0);
     first->addTarget(a);
@@ -222,9 +222,9 @@ TEST_F(Updater, FinishingDeliversThenSignalsThenStartsChildrenInTheNextPass)
 
 TEST_F(Updater, WithoutTargetsItRunsEveryFrameAndCallsBack)
 {
-    Receiver* owner = receiver('o');
+    UpdaterReceiver* owner = receiver('o');
     VylRef<Scripted> timer(new Scripted({1, 1, 6}, nullptr));
-    timer->setCallback(owner, static_cast<VylUpdaterCallback>(&Receiver::didFinish));
+    timer->setCallback(owner, static_cast<VylUpdaterCallback>(&UpdaterReceiver::didFinish));
     EXPECT_EQ(timer->update(nullptr, 0.1), VylUpdateResult::GoOn);
     EXPECT_EQ(timer->update(nullptr, 0.1), VylUpdateResult::GoOn);
     EXPECT_EQ(log, "");
@@ -232,9 +232,9 @@ TEST_F(Updater, WithoutTargetsItRunsEveryFrameAndCallsBack)
     EXPECT_EQ(log, "cb ");
 
     // A callback object that died is skipped.
-    Receiver* gone = new Receiver('g', &log);
+    UpdaterReceiver* gone = new UpdaterReceiver('g', &log);
     VylRef<Scripted> orphan(new Scripted({6}, nullptr));
-    orphan->setCallback(gone, static_cast<VylUpdaterCallback>(&Receiver::didFinish));
+    orphan->setCallback(gone, static_cast<VylUpdaterCallback>(&UpdaterReceiver::didFinish));
     VylObject::releaseObject(gone);
     log.clear();
     EXPECT_EQ(orphan->update(nullptr, 0.1), VylUpdateResult::Finished);
@@ -278,10 +278,10 @@ TEST_F(Updater, CallLaterRunsOnceInTheCurrentManager)
     VylActivity* activity = new VylActivity();
     activity->makeCurrent();
     VylObject::releaseObject(activity);
-    Receiver* target = receiver('t');
-    Receiver* owner = receiver('o');
+    UpdaterReceiver* target = receiver('t');
+    UpdaterReceiver* owner = receiver('o');
     VylUpdater* later =
-        VylUpdater::callLater(target, owner, static_cast<VylUpdaterCallback>(&Receiver::didFinish));
+        VylUpdater::callLater(target, owner, static_cast<VylUpdaterCallback>(&UpdaterReceiver::didFinish));
     ASSERT_NE(later, nullptr);
     VylObjectUpdateManager* manager = activity->updateManager(false);
     ASSERT_NE(manager, nullptr);
@@ -293,12 +293,12 @@ TEST_F(Updater, CallLaterRunsOnceInTheCurrentManager)
 TEST_F(Updater, ManagerDropsTargetsOfMatchingUpdaters)
 {
     VylRef<VylObjectUpdateManager> manager(new VylObjectUpdateManager());
-    Receiver* a = receiver('a');
-    Receiver* b = receiver('b');
+    UpdaterReceiver* a = receiver('a');
+    UpdaterReceiver* b = receiver('b');
     struct Entry {
         uint16_t id;
         uint32_t tag;
-        Receiver* target;
+        UpdaterReceiver* target;
     };
     const Entry entries[] = {{7, 1, a}, {7, 2, a}, {8, 1, b}, {7, 1, b}};
     std::vector<Scripted*> updaters;
@@ -333,8 +333,8 @@ TEST_F(Updater, ManagerDropsTargetsOfMatchingUpdaters)
 TEST_F(Updater, ManagerRemovesATargetEverywhere)
 {
     VylRef<VylObjectUpdateManager> manager(new VylObjectUpdateManager());
-    Receiver* a = receiver('a');
-    Receiver* b = receiver('b');
+    UpdaterReceiver* a = receiver('a');
+    UpdaterReceiver* b = receiver('b');
     Scripted* onlyA = new Scripted({1, 1}, nullptr);
     Scripted* both = new Scripted({1, 1}, nullptr);
     onlyA->addTarget(a);

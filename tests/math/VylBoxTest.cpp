@@ -11,7 +11,7 @@
 
 namespace {
 
-void expectPoint(const VylPoint3F& p, float x, float y, float z)
+void expectBoxPoint(const VylPoint3F& p, float x, float y, float z)
 {
     EXPECT_FLOAT_EQ(p.x(), x);
     EXPECT_FLOAT_EQ(p.y(), y);
@@ -21,9 +21,9 @@ void expectPoint(const VylPoint3F& p, float x, float y, float z)
 TEST(VylBox3F, DefaultIsTheBoxFromMinusOneToOne)
 {
     const VylBox3F box;
-    expectPoint(*box.min(), -1.0f, -1.0f, -1.0f);
-    expectPoint(*box.max(), 1.0f, 1.0f, 1.0f);
-    expectPoint(box.size(), 2.0f, 2.0f, 2.0f);
+    expectBoxPoint(*box.min(), -1.0f, -1.0f, -1.0f);
+    expectBoxPoint(*box.max(), 1.0f, 1.0f, 1.0f);
+    expectBoxPoint(box.size(), 2.0f, 2.0f, 2.0f);
     EXPECT_FLOAT_EQ(box.size2D().x(), 2.0f);
     EXPECT_FLOAT_EQ(box.size2D().y(), 2.0f);
 }
@@ -31,26 +31,26 @@ TEST(VylBox3F, DefaultIsTheBoxFromMinusOneToOne)
 TEST(VylBox3F, CornersAreTakenAsTheyAre)
 {
     VylBox3F box(3.0f, 2.0f, 1.0f, 0.0f, 0.0f, 0.0f);
-    expectPoint(*box.min(), 3.0f, 2.0f, 1.0f);
-    expectPoint(box.size(), -3.0f, -2.0f, -1.0f);
+    expectBoxPoint(*box.min(), 3.0f, 2.0f, 1.0f);
+    expectBoxPoint(box.size(), -3.0f, -2.0f, -1.0f);
 
     const VylPoint3F lo(1.0f, 2.0f, 3.0f);
     const VylPoint3F hi(4.0f, 6.0f, 8.0f);
     box.set(&lo, &hi);
-    expectPoint(box.size(), 3.0f, 4.0f, 5.0f);
+    expectBoxPoint(box.size(), 3.0f, 4.0f, 5.0f);
     box.setZero();
-    expectPoint(*box.min(), 0.0f, 0.0f, 0.0f);
-    expectPoint(*box.max(), 0.0f, 0.0f, 0.0f);
+    expectBoxPoint(*box.min(), 0.0f, 0.0f, 0.0f);
+    expectBoxPoint(*box.max(), 0.0f, 0.0f, 0.0f);
 }
 
 TEST(VylBox3F, NullCornersCountAsTheOrigin)
 {
     const VylPoint3F hi(1.0f, 1.0f, 1.0f);
     VylBox3F box(nullptr, &hi);
-    expectPoint(*box.min(), 0.0f, 0.0f, 0.0f);
+    expectBoxPoint(*box.min(), 0.0f, 0.0f, 0.0f);
     box.set(&hi, nullptr);
-    expectPoint(*box.min(), 1.0f, 1.0f, 1.0f);
-    expectPoint(*box.max(), 0.0f, 0.0f, 0.0f);
+    expectBoxPoint(*box.min(), 1.0f, 1.0f, 1.0f);
+    expectBoxPoint(*box.max(), 0.0f, 0.0f, 0.0f);
 }
 
 TEST(VylCuboid3F, SizesAreKeptAsHalves)
@@ -58,7 +58,7 @@ TEST(VylCuboid3F, SizesAreKeptAsHalves)
     VylCuboid3F cuboid;
     EXPECT_FLOAT_EQ(cuboid.width(), 1.0f);
     EXPECT_FLOAT_EQ(cuboid.size().depth(), 1.0f);
-    expectPoint(cuboid.center(), 0.0f, 0.0f, 0.0f);
+    expectBoxPoint(cuboid.center(), 0.0f, 0.0f, 0.0f);
 
     cuboid.setSize(4.0f, 6.0f, 8.0f);
     EXPECT_FLOAT_EQ(cuboid.halfWidth(), 2.0f);

@@ -56,13 +56,13 @@ TEST_F(FrustumFromGL, PlanesAreNormalisedAndPointInwards)
     EXPECT_EQ(frustum_.plane(6), nullptr);
 }
 
-struct PointCase {
+struct FrustumPointCase {
     const char* name;
     VylPoint3F point;
     uint8_t failingPlane;
 };
 
-const PointCase kPointCases[] = {
+const FrustumPointCase kPointCases[] = {
     {"centre", {0, 0, 0}, VylFrustum::kInside},
     {"insideRight", {4.9f, 0, 0}, VylFrustum::kInside},
     {"outsideRight", {5.1f, 0, 0}, VylFrustum::kRight},
@@ -83,7 +83,7 @@ const PointCase kPointCases[] = {
 
 TEST_F(FrustumFromGL, PointsInsideOrTheFirstFailingPlane)
 {
-    for (const PointCase& c : kPointCases) {
+    for (const FrustumPointCase& c : kPointCases) {
         SCOPED_TRACE(c.name);
         const bool inside = c.failingPlane == VylFrustum::kInside;
         uint8_t failing = kUnset;

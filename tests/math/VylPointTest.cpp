@@ -15,11 +15,10 @@
 #include "math/VylPoint3I.h"
 #include "math/VylPoint3S.h"
 #include "math/VylPoint3US.h"
+#include "support/Pi.h"
 #include "support/PointExpect.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 using pointexpect::expectPoint;
 

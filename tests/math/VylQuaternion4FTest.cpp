@@ -6,11 +6,10 @@
 
 #include "math/VylQuaternion4F.h"
 #include "support/GLContext.h"
+#include "support/Pi.h"
 #include "support/PointExpect.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 void expectQuat(const VylQuaternion4F& q, float x, float y, float z, float w, float tol = 1e-6f)
 {

@@ -7,10 +7,9 @@
 #include "core/VylObjectUpdateManager.h"
 #include "math/VylQuaternion4FUpdater.h"
 #include "support/CurrentActivity.h"
+#include "support/Pi.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Keeps a copy of the last quaternion delivered.
 class Spinner : public VylObject {

@@ -34,7 +34,7 @@ TEST(VylSphereF, SpheresIntersectWhenTheyTouch)
     EXPECT_FALSE(cases[0].a.intersects(nullptr));
 }
 
-struct PointCase {
+struct SpherePointCase {
     const char* name;
     VylSphereF sphere;
     VylPoint3F point;
@@ -43,13 +43,13 @@ struct PointCase {
 
 TEST(VylSphereF, ContainsPointsOnItsSurface)
 {
-    const PointCase cases[] = {
+    const SpherePointCase cases[] = {
         {"centre", {1, 2, 3, 1}, {1, 2, 3}, true},
         {"onTheSurface", {1, 2, 3, 2}, {1, 4, 3}, true},
         {"justOutside", {1, 2, 3, 2}, {1, 4.001f, 3}, false},
         {"zeroRadiusAtItsCentre", {1, 2, 3, 0}, {1, 2, 3}, false},
     };
-    for (const PointCase& c : cases) {
+    for (const SpherePointCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.sphere.containsPoint(&c.point), c.inside);
     }

@@ -11,11 +11,10 @@
 #include "math/VylQuaternion4FTrans.h"
 #include "math/VylSize2FTrans.h"
 #include "math/VylSize3FTrans.h"
+#include "support/Pi.h"
 #include "support/PointExpect.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Updaters hand out the transition's address as a pointer to its value.
 static_assert(std::is_standard_layout_v<VylPoint2FTrans>);

@@ -7,7 +7,7 @@
 
 namespace {
 
-void expectPoint(const VylPoint3F& p, float x, float y, float z)
+void expectTrianglePoint(const VylPoint3F& p, float x, float y, float z)
 {
     EXPECT_NEAR(p.x(), x, 1e-6f);
     EXPECT_NEAR(p.y(), y, 1e-6f);
@@ -26,11 +26,11 @@ TEST(VylTriangle3F, DerivedValuesAreComputedOnDemand)
 {
     VylTriangle3F t = unitTriangle();
     EXPECT_EQ(t.flags(), VylTriangle3F::kVerticesSet);
-    expectPoint(*t.normal(), 0, 0, 1);
+    expectTrianglePoint(*t.normal(), 0, 0, 1);
     EXPECT_FLOAT_EQ(t.planeDistance(), 0.0f);
     const VylPoint3F above(0, 0, 2);
     EXPECT_FLOAT_EQ(t.signedDistance(&above), 2.0f);
-    expectPoint(*t.centroid(), 1.0f / 3.0f, 1.0f / 3.0f, 0);
+    expectTrianglePoint(*t.centroid(), 1.0f / 3.0f, 1.0f / 3.0f, 0);
 
     VylTriangle3F equilateral;
     equilateral.setVertices(0, 0, 0, 1, 0, 0, 0.5f, std::sqrt(3.0f) / 2.0f, 0);
@@ -45,18 +45,18 @@ TEST(VylTriangle3F, CachedValuesStayUntilInvalidated)
     const VylPoint3F a(0, 0, 0), b(1, 0, 0), c(0, 1, 0), wrong(0, 1, 0);
     VylTriangle3F given(&a, &b, &c, &wrong);
     EXPECT_EQ(given.flags(), VylTriangle3F::kVerticesSet | VylTriangle3F::kNormalValid);
-    expectPoint(*given.normal(), 0, 1, 0);
+    expectTrianglePoint(*given.normal(), 0, 1, 0);
 
     // An unnormalised normal stays unnormalised.
     VylTriangle3F big;
     big.setVertices(0, 0, 0, 2, 0, 0, 0, 2, 0);
     big.computeNormal(false);
-    expectPoint(*big.normal(), 0, 0, 4);
+    expectTrianglePoint(*big.normal(), 0, 0, 4);
 
     // Any vertex setter drops every cached value.
     big.setVertex(2, 0, 0, 2);
     EXPECT_EQ(big.flags(), VylTriangle3F::kVerticesSet);
-    expectPoint(*big.normal(), 0, -1, 0);
+    expectTrianglePoint(*big.normal(), 0, -1, 0);
 
     // An index above 2 changes nothing, flags included.
     const uint8_t flags = big.flags();
@@ -96,34 +96,34 @@ TEST(VylTriangle3F, TranslateKeepsTheStalePlaneAndCentroid)
     t.computeCentroid();
     const VylPoint3F up(0, 0, 1);
     t.translate(&up);
-    expectPoint(*t.vertex(0), 0, 0, 1);
+    expectTrianglePoint(*t.vertex(0), 0, 0, 1);
     EXPECT_FLOAT_EQ(t.planeDistance(), 0.0f);
-    expectPoint(*t.centroid(), 1.0f / 3.0f, 1.0f / 3.0f, 0);
+    expectTrianglePoint(*t.centroid(), 1.0f / 3.0f, 1.0f / 3.0f, 0);
 
     t.offsetAlongNormal(2.0f);
-    expectPoint(*t.vertex(1), 1, 0, 3);
+    expectTrianglePoint(*t.vertex(1), 1, 0, 3);
     EXPECT_FLOAT_EQ(t.planeDistance(), 0.0f);
 
     t.invalidatePlaneDistance();
     EXPECT_FLOAT_EQ(t.planeDistance(), -3.0f);
     t.invalidateCentroid();
-    expectPoint(*t.centroid(), 1.0f / 3.0f, 1.0f / 3.0f, 3);
+    expectTrianglePoint(*t.centroid(), 1.0f / 3.0f, 1.0f / 3.0f, 3);
 }
 
 TEST(VylTriangle3F, ReverseWindingFlipsAValidNormal)
 {
     VylTriangle3F t = unitTriangle();
     t.reverseWinding();
-    expectPoint(*t.vertex(1), 0, 1, 0);
-    expectPoint(*t.vertex(2), 1, 0, 0);
+    expectTrianglePoint(*t.vertex(1), 0, 1, 0);
+    expectTrianglePoint(*t.vertex(2), 1, 0, 0);
     EXPECT_FALSE(t.flags() & VylTriangle3F::kNormalValid);
 
     t.normal();
     t.reverseWinding();
     EXPECT_TRUE(t.flags() & VylTriangle3F::kNormalValid);
-    expectPoint(*t.normal(), 0, 0, 1);
+    expectTrianglePoint(*t.normal(), 0, 0, 1);
     t.reverseWinding();
-    expectPoint(*t.normal(), 0, 0, -1);
+    expectTrianglePoint(*t.normal(), 0, 0, -1);
 }
 
 TEST(VylTriangle3F, CopiesAndAssignment)
@@ -133,7 +133,7 @@ TEST(VylTriangle3F, CopiesAndAssignment)
     // The copy works out the source's normal and takes every cached value.
     EXPECT_TRUE(source.flags() & VylTriangle3F::kNormalValid);
     EXPECT_EQ(copy.flags(), source.flags());
-    expectPoint(*copy.normal(), 0, 0, 1);
+    expectTrianglePoint(*copy.normal(), 0, 0, 1);
 
     VylTriangle3F fromNull(static_cast<VylTriangle3F*>(nullptr));
     EXPECT_EQ(fromNull.flags(), 0);
@@ -142,9 +142,9 @@ TEST(VylTriangle3F, CopiesAndAssignment)
     VylTriangle3F assigned;
     assigned.assign(&copy);
     EXPECT_EQ(assigned.flags(), VylTriangle3F::kVerticesSet);
-    expectPoint(*assigned.vertex(1), 1, 0, 0);
+    expectTrianglePoint(*assigned.vertex(1), 1, 0, 0);
     assigned.assign(nullptr);
-    expectPoint(*assigned.vertex(1), 1, 0, 0);
+    expectTrianglePoint(*assigned.vertex(1), 1, 0, 0);
     // A triangle without vertices passes on none.
     assigned.assign(&fromNull);
     EXPECT_EQ(assigned.vertex(0), nullptr);
@@ -155,7 +155,7 @@ TEST(VylTriangle3F, EdgePlanesPointIntoTheTriangle)
     VylTriangle3F t = unitTriangle();
     VylTriangle3F plane;
     ASSERT_EQ(t.makeEdgePlane(&plane, 0, 1), 0);
-    expectPoint(*plane.normal(), 0, 1, 0);
+    expectTrianglePoint(*plane.normal(), 0, 1, 0);
     EXPECT_FLOAT_EQ(plane.planeDistance(), 0.0f);
     const VylPoint3F inside(0.2f, 0.2f, 0);
     EXPECT_GT(plane.signedDistance(&inside), 0.0f);
@@ -163,7 +163,7 @@ TEST(VylTriangle3F, EdgePlanesPointIntoTheTriangle)
     VylPoint3F n;
     float d = 1.0f;
     ASSERT_EQ(t.edgePlane(&n, &d, 1, 2), 0);
-    expectPoint(n, -std::sqrt(0.5f), -std::sqrt(0.5f), 0);
+    expectTrianglePoint(n, -std::sqrt(0.5f), -std::sqrt(0.5f), 0);
     EXPECT_NEAR(d, std::sqrt(0.5f), 1e-6f);
 
     EXPECT_EQ(t.makeEdgePlane(&plane, 1, 1), -1);
@@ -226,11 +226,11 @@ TEST(VylTriangle3F, SegmentAndLineHits)
             VylPoint3F out = untouched;
             EXPECT_EQ(t.intersectsSegment(&c.p, &c.q, &out), c.segment);
             const VylPoint3F& segmentHit = c.segment == 1 ? c.hit : untouched;
-            expectPoint(out, segmentHit.x(), segmentHit.y(), segmentHit.z());
+            expectTrianglePoint(out, segmentHit.x(), segmentHit.y(), segmentHit.z());
             out = untouched;
             EXPECT_EQ(t.intersectsLine(&c.p, &c.q, &out), c.line);
             const VylPoint3F& lineHit = c.line == 1 ? c.hit : untouched;
-            expectPoint(out, lineHit.x(), lineHit.y(), lineHit.z());
+            expectTrianglePoint(out, lineHit.x(), lineHit.y(), lineHit.z());
             EXPECT_EQ(t.intersectsSegment(&c.p, &c.q, nullptr), c.segment);
         }
     }
@@ -242,7 +242,7 @@ TEST(VylTriangle3F, IntersectLineFindsThePlanePointOffTheSegment)
     const VylPoint3F p(5, 5, 2), q(5, 5, 1);
     VylPoint3F out;
     ASSERT_EQ(t.intersectLine(&p, &q, &out), 1);
-    expectPoint(out, 5, 5, 0);
+    expectTrianglePoint(out, 5, 5, 0);
     EXPECT_EQ(t.segmentCrossesPlane(&p, &q, &out), 0);
     const VylPoint3F below(5, 5, -1);
     EXPECT_EQ(t.segmentCrossesPlane(&p, &below, &out), 1);

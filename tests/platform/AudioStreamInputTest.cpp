@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int Rate = 48000;
+constexpr int StreamRate = 48000;
 // Longer than what is decoded before the thread starts, so the thread must work.
 constexpr int Frames = 70000;
 constexpr int WaitMs = 5000;
@@ -24,7 +24,7 @@ protected:
         : sound(soundfiles::ramp(Frames, 0.0f, 1.0f / Frames)),
           path(folder.file("stream"))
     {
-        folder.write("stream", soundfiles::encode(SF_FORMAT_WAV | SF_FORMAT_FLOAT, Rate, 1, sound));
+        folder.write("stream", soundfiles::encode(SF_FORMAT_WAV | SF_FORMAT_FLOAT, StreamRate, 1, sound));
     }
 
     host::AudioStreamInput* open()
@@ -87,7 +87,7 @@ TEST_F(AudioStreamInputTest, StreamedVoiceLoopsAndEndsInTheMixer)
     uint32_t token;
     while (host::takeAudioEndEvent(&token)) {
     }
-    host::AudioMixer mixer(Rate);
+    host::AudioMixer mixer(StreamRate);
     host::AudioStreamInput* input = open();
     ASSERT_NE(input, nullptr);
     uint32_t voice = mixer.addVoice(input, 5);

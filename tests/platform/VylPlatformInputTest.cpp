@@ -8,7 +8,7 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-constexpr uint16_t rightCommand = 0x0080;
+constexpr uint16_t inputRightCommand = 0x0080;
 constexpr uint16_t repeat = 0x0200;
 
 }  // namespace
@@ -145,17 +145,17 @@ TEST_F(PlatformTest, MouseMessagesBecomeButtonsMovesAndDrags)
 TEST_F(PlatformTest, RightCommandFTogglesOnlyOnAFreshPress)
 {
     ASSERT_EQ(startUp(), VylPlatform::Ready);
-    host.key(0x23, rightCommand | repeat);
-    host.key(0x23 | 0x80, rightCommand);
+    host.key(0x23, inputRightCommand | repeat);
+    host.key(0x23 | 0x80, inputRightCommand);
     VylPlatform::handleWindowMessages();
     EXPECT_EQ(VylPlatform::isDisplayTogglePending(), 0) << "repeats and releases switch nothing";
     EXPECT_EQ(program.demoApp->keysDown.size(), 1u);
     EXPECT_EQ(program.demoApp->keysUp.size(), 1u);
 
-    host.key(0x23, rightCommand);
-    host.key(0x23, rightCommand | repeat);
-    host.key(0x23 | 0x80, rightCommand);
-    host.key(0x23, rightCommand);
+    host.key(0x23, inputRightCommand);
+    host.key(0x23, inputRightCommand | repeat);
+    host.key(0x23 | 0x80, inputRightCommand);
+    host.key(0x23, inputRightCommand);
     VylPlatform::handleWindowMessages();
     EXPECT_EQ(VylPlatform::isDisplayTogglePending(), 1);
     EXPECT_EQ(program.demoApp->keysDown.size(), 2u) << "keys wait while a switch is pending";
@@ -169,7 +169,7 @@ TEST_F(PlatformTest, RightCommandFTogglesOnlyOnAFreshPress)
 TEST_F(PlatformTest, RightCommandQQuitsAfterTheApplicationSawIt)
 {
     ASSERT_EQ(startUp(), VylPlatform::Ready);
-    host.key(0x10, rightCommand);
+    host.key(0x10, inputRightCommand);
     host.key(0x20);
     EXPECT_EQ(VylPlatform::handleWindowMessages(), 1);
     ASSERT_EQ(program.demoApp->keysDown.size(), 1u);
@@ -184,13 +184,13 @@ TEST_F(PlatformTest, WithoutAnApplicationTheGlobalKeysStillWork)
     ASSERT_EQ(startUp(), VylPlatform::Ready);
     host.post(host::MsgMouseButtons, 0x68);
     host.post(host::MsgActiveWindow);
-    host.key(0x23, rightCommand);
+    host.key(0x23, inputRightCommand);
     EXPECT_EQ(VylPlatform::handleWindowMessages(), 0);
     EXPECT_EQ(VylPlatform::isDisplayTogglePending(), 1);
     VylPlatform::frameTick();
     EXPECT_EQ(VylPlatform::isDisplayTogglePending(), 0);
     EXPECT_FALSE(logged("window close")) << "with nothing to show, the window stays to be closed";
-    host.key(0x10, rightCommand);
+    host.key(0x10, inputRightCommand);
     EXPECT_EQ(VylPlatform::handleWindowMessages(), 1);
     host.post(host::MsgCloseWindow);
     EXPECT_EQ(VylPlatform::handleWindowMessages(), 1);

@@ -9,6 +9,13 @@
 
 #include "platform/host/Host.h"
 
+// A mode for FakeHost::modes whose id tells its depth too, so that modes of
+// one size in several depths stay apart.
+inline host::ModeInfo fakeMode(uint16_t width, uint16_t height, uint8_t depth)
+{
+    return host::ModeInfo{host::modeIdFor(width, height) + depth, width, height, depth};
+}
+
 // Every host service in one scripted, recording object. Constructing it
 // installs it in place of the real host; destroying it puts the real host
 // back. Time only moves when a test or a wait moves it, so nothing sleeps.

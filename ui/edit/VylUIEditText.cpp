@@ -24,7 +24,7 @@ constexpr uint16_t CarriageReturn = 13;
 constexpr uint16_t Space = 32;
 constexpr uint16_t DeleteCharacter = 127;
 
-bool isLineBreak(uint16_t unit)
+bool isEditLineBreak(uint16_t unit)
 {
     return unit == LineFeed || unit == CarriageReturn;
 }
@@ -468,9 +468,9 @@ uint16_t VylUIEditText::typedCharacter(const VylKeyState* key) const
     case KeyEnd:
         return 0;
     case KeyReturn:
-        return isMultiLine() && (isLineBreak(c) || isPrintable(c)) ? c : 0;
+        return isMultiLine() && (isEditLineBreak(c) || isPrintable(c)) ? c : 0;
     default:
-        return (isMultiLine() && isLineBreak(c)) || isPrintable(c) ? c : 0;
+        return (isMultiLine() && isEditLineBreak(c)) || isPrintable(c) ? c : 0;
     }
 }
 

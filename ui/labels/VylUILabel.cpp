@@ -19,7 +19,7 @@ namespace {
 constexpr uint16_t kLineFeed = 10;
 constexpr uint16_t kCarriageReturn = 13;
 
-bool isLineBreak(uint16_t unit)
+bool isLabelLineBreak(uint16_t unit)
 {
     return unit == kLineFeed || unit == kCarriageReturn;
 }
@@ -83,7 +83,7 @@ void VylUILabel::setText(const char* text, uint32_t entityFlags)
     } else {
         std::string line(text);
         for (char& byte : line) {
-            if (isLineBreak(static_cast<unsigned char>(byte))) {
+            if (isLabelLineBreak(static_cast<unsigned char>(byte))) {
                 byte = ' ';
             }
         }

@@ -10,7 +10,7 @@ namespace {
 
 VylStringManager* singleton = nullptr;
 
-std::string stringMember(const cJSON* document, const char* key)
+std::string stringsMember(const cJSON* document, const char* key)
 {
     const cJSON* item = cJSON_GetObjectItem(document, key);
     return cJSON_IsString(item) && item->valuestring ? item->valuestring : "";
@@ -68,8 +68,8 @@ int32_t VylStringManager::load()
     std::string path = VylFileUtils::makePath("vst", VylFileUtils::dataDirectory(), "data/locale/",
                                               languageCode_, "strings");
     return VylDataFile::loadFile(path.c_str(), [this](const cJSON* document) {
-        languageCode_ = stringMember(document, "language_code");
-        languageName_ = stringMember(document, "language_name");
+        languageCode_ = stringsMember(document, "language_code");
+        languageName_ = stringsMember(document, "language_name");
         strings_.clear();
         return Loaded;
     });

@@ -15,13 +15,13 @@ using keyframes::floatKeys;
 
 // One step of a scripted run: the answer expected and where the controller
 // stands afterwards.
-struct Step {
+struct ControllerStep {
     int8_t code;
     uint32_t key;
     float time;
 };
 
-void expectRun(VylFrameAnimController* controller, float dt, const std::vector<Step>& steps)
+void expectRun(VylFrameAnimController* controller, float dt, const std::vector<ControllerStep>& steps)
 {
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("advance " + std::to_string(i + 1));
@@ -57,7 +57,7 @@ TEST_F(FrameAnimController, LoopingModes)
         const char* name;
         uint32_t loops;
         bool pingPong;
-        std::vector<Step> steps;
+        std::vector<ControllerStep> steps;
     };
     const Case cases[] = {
         // Endless: at 4 s it wraps to the first key.
@@ -91,7 +91,7 @@ TEST_F(FrameAnimController, ReversedPlaybackCountsItsPassesLikeForward)
 {
     struct Case {
         uint32_t loops;
-        std::vector<Step> steps;
+        std::vector<ControllerStep> steps;
     };
     const Case cases[] = {
         {1, {{3, 1, 0.5f}, {3, 0, 0.0f}, {1, 0, 0.5f}, {6, 0, 0.0f}}},

@@ -53,7 +53,7 @@ public:
 };
 
 // Writes down every value delivered to it.
-class Receiver : public VylObject {
+class FrameAnimReceiver : public VylObject {
 public:
     void handleMessage(VylObject*, uint16_t message, uint32_t, void* data) override
     {
@@ -93,7 +93,7 @@ using Values = std::vector<std::vector<float>>;
 // answers what the target received.
 Values play(FloatPlayer* player, int frames)
 {
-    VylRef<Receiver> target(new Receiver());
+    VylRef<FrameAnimReceiver> target(new FrameAnimReceiver());
     player->addTarget(target.get());
     for (int frame = 0; frame < frames; ++frame) {
         player->update(nullptr, 0.5);
@@ -167,7 +167,7 @@ TEST(FrameAnimUpdater, BezierKeysFollowTheirControls)
     // value standing in for its missing incoming control), then half-way
     // from (8, 0) back to (0, 0) with the first key's incoming control (9, 9).
     player->controller()->setEndless();
-    VylRef<Receiver> target(new Receiver());
+    VylRef<FrameAnimReceiver> target(new FrameAnimReceiver());
     player->addTarget(target.get());
     player->update(nullptr, 0.5);
     player->update(nullptr, 0.75);
@@ -251,7 +251,7 @@ TEST(FrameAnimUpdater, IntegerKeysDeliverOnlyWhenTheKeyChanges)
         player->controller()->setNumLoops(c.loops);
         player->controller()->setPingPong(c.pingPong);
         player->setFrameAnim(animation.get());
-        VylRef<Receiver> target(new Receiver());
+        VylRef<FrameAnimReceiver> target(new FrameAnimReceiver());
         player->addTarget(target.get());
         int32_t answer = 0;
         for (int frame = 0; frame < c.frames; ++frame) {

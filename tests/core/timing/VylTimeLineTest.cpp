@@ -15,9 +15,9 @@
 namespace {
 
 // Writes down the tags it is told about, with its name.
-class Listener : public VylObject {
+class TimeLineListener : public VylObject {
 public:
-    Listener(char name, std::string* log) : name_(name), log_(log) {}
+    TimeLineListener(char name, std::string* log) : name_(name), log_(log) {}
     void handleMessage(VylObject* sender, uint16_t message, uint32_t param, void* data) override
     {
         EXPECT_EQ(message, VylMessageId::TimePointReached);
@@ -47,14 +47,14 @@ protected:
     }
 
     std::string log;
-    VylRef<Listener> lineListener{new Listener('L', &log)};
+    VylRef<TimeLineListener> lineListener{new TimeLineListener('L', &log)};
     VylRef<VylTimeLine> line{new VylTimeLine()};
 };
 
 TEST_F(TimeLine, FiresPointsInTimeOrderOnce)
 {
     line->setListener(lineListener.get());
-    VylRef<Listener> own(new Listener('p', &log));
+    VylRef<TimeLineListener> own(new TimeLineListener('p', &log));
     // Added out of order; equal times keep their insertion order.
     line->addPoint(3, nullptr, VylTimeLine::InsertAfter, 2.0);
     line->addPoint(1, own.get(), VylTimeLine::InsertAfter, 1.0);
@@ -115,7 +115,7 @@ TEST_F(TimeLine, UpdateAnswers)
 
 TEST_F(TimeLine, AddPointAtAnExistingTime)
 {
-    VylRef<Listener> a(new Listener('a', &log));
+    VylRef<TimeLineListener> a(new TimeLineListener('a', &log));
     line->addPoint(1, a.get(), VylTimeLine::InsertAfter, 1.0);
     EXPECT_EQ(line->addPoint(2, nullptr, VylTimeLine::InsertAfter, 1.0), 0);
     EXPECT_EQ(line->pointAt(1)->tag, 2u);
@@ -158,8 +158,8 @@ TEST_F(TimeLine, RemovingPointsKeepsTheFiredOnesFired)
 
 TEST_F(TimeLine, ListenersAreHeldWeakly)
 {
-    Listener* gone = new Listener('g', &log);
-    VylRef<Listener> kept(new Listener('k', &log));
+    TimeLineListener* gone = new TimeLineListener('g', &log);
+    VylRef<TimeLineListener> kept(new TimeLineListener('k', &log));
     line->addPoint(1, gone, VylTimeLine::InsertAfter, 1.0);
     line->addPoint(2, kept.get(), VylTimeLine::InsertAfter, 1.0);
     line->addPoint(3, kept.get(), VylTimeLine::InsertAfter, 2.0);
@@ -263,7 +263,7 @@ TEST_F(TimeLine, BuiltFromASceneAction)
     animation->setKeyAt(1, new VylFrameAnimKeyInt32(&tags[1], 1, 1.0f));
     VylRef<VylFrameAnimUpdater> keyed(new VylFrameAnimUpdater());
     keyed->setFrameAnim(animation.get());
-    VylRef<Listener> other(new Listener('O', &log));
+    VylRef<TimeLineListener> other(new TimeLineListener('O', &log));
     keyed->addTarget(lineListener.get());
     keyed->addTarget(other.get());
     VylRef<VylScene3DAction> action(new VylScene3DAction(keyed.get()));
@@ -368,7 +368,7 @@ TEST_F(TimeLineFiles, MillisecondTimesFireOnTheFrameThatReachesThemAndWriteBackU
     ASSERT_EQ(line->loadFile("PROGDIR:exact.vtl"), 0);
     EXPECT_EQ(line->pointAt(1)->time, 1.5);
     std::string log;
-    VylRef<Listener> listener(new Listener('t', &log));
+    VylRef<TimeLineListener> listener(new TimeLineListener('t', &log));
     line->setListener(listener.get());
     for (const char* heard : {"", "", "t1 t2 "}) {
         line->update(nullptr, 0.5);
@@ -389,7 +389,7 @@ TEST_F(TimeLineFiles, AFileLineFollowsTheFrameClock)
     EXPECT_EQ(line->flags(), 0);
     line->setFlags(VylTimeLine::StopWhenDone);
     std::string log;
-    VylRef<Listener> listener(new Listener('t', &log));
+    VylRef<TimeLineListener> listener(new TimeLineListener('t', &log));
     line->setListener(listener.get());
     // Frames start at uneven times; each update gets the time since the last.
     const double starts[] = {100.0, 100.4, 101.2, 101.25, 102.1, 103.1, 103.5};

@@ -18,8 +18,8 @@
 namespace {
 
 // The smallest window the show opens: 16:9, so nothing is letterboxed.
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
+constexpr int kMatchWidth = 320;
+constexpr int kMatchHeight = 180;
 constexpr double kStep = 0.25;
 // The show seeds its randomizer from the time of day; the smoke must be the
 // same in every run.
@@ -39,7 +39,7 @@ std::vector<showmoments::Moment> moments()
     return all;
 }
 
-std::string fileName(const showmoments::Moment& moment)
+std::string frameFileName(const showmoments::Moment& moment)
 {
     char name[64];
     std::snprintf(name, sizeof(name), "%06.2f_%s.ppm", moment.seconds, moment.name);
@@ -66,8 +66,8 @@ TEST(ShowFramesMatch, EveryPartAtFixedShowTimesLooksAsBefore)
     bool done = false;
     steppedrun::Options options;
     options.step = kStep;
-    options.arguments = {"-launcher", "0", "-window", "-width", std::to_string(kWidth), "-height",
-                         std::to_string(kHeight), "-sound", "0", "-report"};
+    options.arguments = {"-launcher", "0", "-window", "-width", std::to_string(kMatchWidth), "-height",
+                         std::to_string(kMatchHeight), "-sound", "0", "-report"};
     options.onFrame = [&](const steppedrun::Frame& frame) {
         if (frame.number == 1) {
             if (VylRandomizer* randomizer = VylRandomizer::shared()) {
@@ -99,14 +99,14 @@ TEST(ShowFramesMatch, EveryPartAtFixedShowTimesLooksAsBefore)
     std::filesystem::create_directories(folder, error);
     const std::filesystem::path references(VYL_REFERENCE_FRAMES);
     for (size_t i = 0; i < all.size(); ++i) {
-        const std::string name = fileName(all[i]);
+        const std::string name = frameFileName(all[i]);
         if (grabbed[i]) {
             EXPECT_TRUE(grabbedframe::writePpm((folder / name).string(), frames[i])) << (folder / name);
         }
     }
     for (size_t i = 0; i < all.size(); ++i) {
         const showmoments::Moment& moment = all[i];
-        const std::string name = fileName(moment);
+        const std::string name = frameFileName(moment);
         SCOPED_TRACE(name);
         if (!grabbed[i]) {
             ADD_FAILURE() << "state " << moment.state << " was not on screen at " << moment.seconds << " s";

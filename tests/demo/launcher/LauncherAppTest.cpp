@@ -31,11 +31,6 @@ namespace {
 
 const char* const kPreferencesFile = "vylane_morvandyle.vpf";
 
-host::ModeInfo mode(uint16_t width, uint16_t height, uint8_t depth)
-{
-    return host::ModeInfo{host::modeIdFor(width, height) + depth, width, height, depth};
-}
-
 // The launcher in a 600 x 320 offscreen context on a fake machine with two
 // screen modes, reading the show's generated data, its preferences in a
 // temporary "ENVARC:".
@@ -46,7 +41,7 @@ protected:
         VYL_REQUIRE_GL(gl);
         ASSERT_TRUE(roots.ok());
         ASSERT_TRUE(generateddata::link(roots.program));
-        host.modes = {mode(1920, 1080, 24), mode(1280, 720, 32)};
+        host.modes = {fakeMode(1920, 1080, 24), fakeMode(1280, 720, 32)};
         VylFileUtils::setPreferencesDirectory("ENVARC:");
         VylFileUtils::setDataDirectory("PROGDIR:");
         VylDeviceInfo::instance()->setScreenSize(600.0f, 320.0f);

@@ -11,11 +11,6 @@
 
 namespace {
 
-host::ModeInfo mode(uint16_t width, uint16_t height, uint8_t depth)
-{
-    return host::ModeInfo{host::modeIdFor(width, height) + depth, width, height, depth};
-}
-
 // Preferences read from a saved file (so nothing is marked modified yet)
 // on a fake machine with a 1920 x 1080 desktop.
 class LauncherModeListsTest : public ::testing::Test {
@@ -47,8 +42,8 @@ protected:
 
 TEST_F(LauncherModeListsTest, ModesOfSixteenBitsAndWideAspectAreListedAndSizesShrinkByEightyPixels)
 {
-    host.modes = {mode(1280, 720, 32), mode(1920, 1080, 24), mode(1024, 768, 16), mode(800, 600, 8),
-                  mode(1080, 1920, 32), mode(3840, 1080, 32), mode(1920, 1200, 32)};
+    host.modes = {fakeMode(1280, 720, 32), fakeMode(1920, 1080, 24), fakeMode(1024, 768, 16), fakeMode(800, 600, 8),
+                  fakeMode(1080, 1920, 32), fakeMode(3840, 1080, 32), fakeMode(1920, 1200, 32)};
     LauncherModeLists lists;
     lists.build(nullptr);
 
@@ -79,7 +74,7 @@ TEST_F(LauncherModeListsTest, AModeWithoutDepthReadsAsItsSize)
 
 TEST_F(LauncherModeListsTest, StoredModeAndWindowSizeSnapToListedOnes)
 {
-    host.modes = {mode(1920, 1080, 24), mode(1280, 720, 24)};
+    host.modes = {fakeMode(1920, 1080, 24), fakeMode(1280, 720, 24)};
     const uint32_t smallId = host.modes[1].id;
     struct Case {
         const char* keys;
@@ -119,7 +114,7 @@ TEST_F(LauncherModeListsTest, StoredModeAndWindowSizeSnapToListedOnes)
 
 TEST_F(LauncherModeListsTest, WithoutModesTheWindowSizesFollowTheDesktop)
 {
-    host.modes = {mode(800, 600, 8)};
+    host.modes = {fakeMode(800, 600, 8)};
     host.desktop = host::ModeInfo{host::modeIdFor(1366, 768), 1366, 768, 24};
     AppPreferences* prefs = preferences("\"window_size\":[683,384],\"fullscreen\":false");
     LauncherModeLists lists;
@@ -144,7 +139,7 @@ TEST_F(LauncherModeListsTest, WithoutModesTheWindowSizesFollowTheDesktop)
 
 TEST_F(LauncherModeListsTest, ChoosingAnEntryStoresItAndAnIndexPastTheEndChangesNothing)
 {
-    host.modes = {mode(1920, 1080, 24), mode(1280, 720, 32)};
+    host.modes = {fakeMode(1920, 1080, 24), fakeMode(1280, 720, 32)};
     AppPreferences* prefs = preferences("\"screen_size\":[1920,1080],\"window_size\":[960,540]");
     LauncherModeLists lists;
     lists.build(prefs);

@@ -75,7 +75,7 @@ TEST_F(TitleTest, BlackScreenAndLogoFollowTheFirstSceneThenTheSecondTakesOverWit
     EXPECT_NEAR(alphaOf(title->logo()), 0.0f, 1e-4f);
 }
 
-constexpr const char* kQuad = R"({"vertices_xyz": [-1,-1,0, 1,-1,0, 1,1,0, -1,1,0], "triangles": [0,1,2, 0,2,3]})";
+constexpr const char* kTitleQuad = R"({"vertices_xyz": [-1,-1,0, 1,-1,0, 1,1,0, -1,1,0], "triangles": [0,1,2, 0,2,3]})";
 constexpr const char* kShortScene = R"({
   "name": "short", "cameras": [{"name": "camera_1", "position": [0, 0, 2]}],
   "objects": [{"name": "land", "tag": 50, "mesh_name": "quad"}], "time": 1000})";
@@ -91,7 +91,7 @@ TEST(TitleWithoutSecondScene, KeepsTheFirstScene)
     VylFileUtils::setDataDirectory("PROGDIR:");
     ASSERT_TRUE(showfixture::write(roots.program, showfixture::Options()));
     mkdir(roots.program.file("data/meshes").c_str(), 0755);
-    ASSERT_TRUE(roots.program.write("data/meshes/quad.vms", kQuad));
+    ASSERT_TRUE(roots.program.write("data/meshes/quad.vms", kTitleQuad));
     ASSERT_TRUE(roots.program.write("data/scenes/res_7.vsc", kShortScene));
     SceneRegistry::shared().clear();
     ShowActivities::registerSceneHooks();

@@ -17,11 +17,11 @@ using meshfixtures::DataFolder;
 namespace {
 
 // One RGBA pixel with a little room for the rasteriser.
-struct Rgb {
+struct MeshRgb {
     int r, g, b;
 };
 
-::testing::AssertionResult near(const GLContext& gl, int x, int y, Rgb expected)
+::testing::AssertionResult near(const GLContext& gl, int x, int y, MeshRgb expected)
 {
     unsigned char rgba[4];
     gl.pixel(x, y, rgba);
@@ -37,11 +37,11 @@ struct Rgb {
     return ::testing::AssertionSuccess();
 }
 
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kYellow{255, 255, 0};
+constexpr MeshRgb kMeshRed{255, 0, 0};
+constexpr MeshRgb kMeshGreen{0, 255, 0};
+constexpr MeshRgb kMeshBlue{0, 0, 255};
+constexpr MeshRgb kMeshWhite{255, 255, 255};
+constexpr MeshRgb kYellow{255, 255, 0};
 
 // A quad over the whole view: u along x, v along y.
 std::string quadWith(const std::string& more)
@@ -66,13 +66,13 @@ protected:
 
     // An 8 x 8 texture: red, green, blue and white quadrants from the bottom
     // left, or one colour.
-    void writeTexture(const char* name, const Rgb* single = nullptr)
+    void writeTexture(const char* name, const MeshRgb* single = nullptr)
     {
         std::vector<uint8_t> pixels;
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
-                const Rgb quadrants[4] = {kRed, kGreen, kBlue, kWhite};
-                const Rgb c = single ? *single : quadrants[(y >= 4 ? 2 : 0) + (x >= 4 ? 1 : 0)];
+                const MeshRgb quadrants[4] = {kMeshRed, kMeshGreen, kMeshBlue, kMeshWhite};
+                const MeshRgb c = single ? *single : quadrants[(y >= 4 ? 2 : 0) + (x >= 4 ? 1 : 0)];
                 pixels.insert(pixels.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
             }
         }
@@ -101,10 +101,10 @@ TEST_F(VylMeshRendererDraw, TexturedMeshShowsItsTextureWhereItsCoordinatesSay)
                                                    + R"(}], "textures": [{"name": "quadrants"}])")));
     ASSERT_TRUE(mesh);
     VylMeshRenderer::render(mesh.get(), VylMeshDrawOptions());
-    EXPECT_TRUE(near(gl_, 8, 8, kRed));
-    EXPECT_TRUE(near(gl_, 56, 8, kGreen));
-    EXPECT_TRUE(near(gl_, 8, 56, kBlue));
-    EXPECT_TRUE(near(gl_, 56, 56, kWhite));
+    EXPECT_TRUE(near(gl_, 8, 8, kMeshRed));
+    EXPECT_TRUE(near(gl_, 56, 8, kMeshGreen));
+    EXPECT_TRUE(near(gl_, 8, 56, kMeshBlue));
+    EXPECT_TRUE(near(gl_, 56, 56, kMeshWhite));
 }
 
 TEST_F(VylMeshRendererDraw, VertexColoursAreDrawnOnlyWhenTheyFitTheVertices)
@@ -115,9 +115,9 @@ TEST_F(VylMeshRendererDraw, VertexColoursAreDrawnOnlyWhenTheyFitTheVertices)
     VylMeshDrawOptions options;
     options.colors = mesh->vertexColorsLayer(0);
     VylMeshRenderer::render(mesh.get(), options);
-    EXPECT_TRUE(near(gl_, 0, 0, kRed));
-    EXPECT_TRUE(near(gl_, 63, 0, kGreen));
-    EXPECT_TRUE(near(gl_, 63, 63, kBlue));
+    EXPECT_TRUE(near(gl_, 0, 0, kMeshRed));
+    EXPECT_TRUE(near(gl_, 63, 0, kMeshGreen));
+    EXPECT_TRUE(near(gl_, 63, 63, kMeshBlue));
 
     // A layer of another size is never handed to GL: the mesh takes its colour.
     VylRef<VylMeshVertexColorsLayer> shortLayer(new VylMeshVertexColorsLayer());
@@ -132,8 +132,8 @@ TEST_F(VylMeshRendererDraw, VertexColoursAreDrawnOnlyWhenTheyFitTheVertices)
 // writing depth: here added to it.
 TEST_F(VylMeshRendererDraw, SecondTextureLayerDrawsOverTheFirst)
 {
-    writeTexture("red", &kRed);
-    writeTexture("green", &kGreen);
+    writeTexture("red", &kMeshRed);
+    writeTexture("green", &kMeshGreen);
     VylRef<VylMesh> mesh(load("layered", quadWith(std::string(R"(, "texture_layers": [{"tex_index": 0)") + kUV
                                                   + R"(}, {"tex_index": 1)" + kUV
                                                   + R"(}], "textures": [{"name": "red"}, {"name": "green"}])")));
@@ -173,10 +173,10 @@ TEST_F(VylMeshRendererDraw, MissingTextureDrawsUntexturedNotThePreviousTexture)
 
     for (VylMesh* mesh : {missing.get(), empty.get()}) {
         VylMeshRenderer::render(textured.get(), VylMeshDrawOptions());
-        ASSERT_TRUE(near(gl_, 8, 8, kRed));
+        ASSERT_TRUE(near(gl_, 8, 8, kMeshRed));
         VylMeshRenderer::render(mesh, VylMeshDrawOptions());
-        EXPECT_TRUE(near(gl_, 8, 8, kWhite)) << mesh->name();
-        EXPECT_TRUE(near(gl_, 56, 56, kWhite)) << mesh->name();
+        EXPECT_TRUE(near(gl_, 8, 8, kMeshWhite)) << mesh->name();
+        EXPECT_TRUE(near(gl_, 56, 56, kMeshWhite)) << mesh->name();
     }
 }
 
@@ -198,8 +198,8 @@ TEST_F(VylMeshRendererDraw, MeshesThatListEachOtherAreDrawnOnceEach)
     for (VylMesh* first : {left.get(), right.get()}) {
         glClear(GL_COLOR_BUFFER_BIT);
         VylMeshRenderer::render(first, VylMeshDrawOptions());
-        EXPECT_TRUE(near(gl_, 16, 32, Rgb{128, 0, 0})) << first->name();
-        EXPECT_TRUE(near(gl_, 48, 32, Rgb{0, 128, 0})) << first->name();
+        EXPECT_TRUE(near(gl_, 16, 32, MeshRgb{128, 0, 0})) << first->name();
+        EXPECT_TRUE(near(gl_, 48, 32, MeshRgb{0, 128, 0})) << first->name();
     }
     glDisable(GL_BLEND);
     // The cycle would keep both meshes alive.

@@ -12,7 +12,7 @@ using meshfixtures::meshFromText;
 
 namespace {
 
-constexpr const char* kSource = R"({"vertices_xyz": [0,0,0, 1,0,0, 1,1,0, 0,1,0],
+constexpr const char* kModifiableSource = R"({"vertices_xyz": [0,0,0, 1,0,0, 1,1,0, 0,1,0],
     "triangles": [0,1,2, 0,2,3],
     "texture_layers": [{"tex_coords_uv": [0,0, 1,0, 1,1, 0,1]}]})";
 
@@ -31,7 +31,7 @@ TEST(VylMutableMesh, UpdateRebuildsOncePerChange)
 
 TEST(VylModifiableMesh, OwnPartsAreCopiesOthersComeFromTheSource)
 {
-    VylRef<VylMesh> source(meshFromText(kSource));
+    VylRef<VylMesh> source(meshFromText(kModifiableSource));
     VylRef<VylModifiableMesh> mesh(new VylModifiableMesh(VylMesh::PartVertices));
     EXPECT_EQ(mesh->setSource(source.get()), 1);
     EXPECT_EQ(mesh->setSource(source.get()), 0);
@@ -69,7 +69,7 @@ TEST(VylModifiableMesh, OwnPartsAreCopiesOthersComeFromTheSource)
 TEST(VylModifiableMesh, ScrollIsAbsoluteOverOwnLayersAndMovesTheSourceOtherwise)
 {
     float quarter = 0.25f;
-    VylRef<VylMesh> source(meshFromText(kSource));
+    VylRef<VylMesh> source(meshFromText(kModifiableSource));
     VylRef<VylModifiableMesh> own(new VylModifiableMesh(VylMesh::PartTextureLayers));
     own->setSource(source.get());
     own->handleMessage(nullptr, VylMessageId::TexCoordOffsetU, 0, &quarter);

@@ -21,7 +21,7 @@
 
 namespace {
 
-void expectPoint(const VylPoint3F* p, float x, float y, float z)
+void expectObjectPoint(const VylPoint3F* p, float x, float y, float z)
 {
     ASSERT_NE(p, nullptr);
     EXPECT_FLOAT_EQ(p->x(), x);
@@ -89,7 +89,7 @@ TEST(VylObject3D, SingleComponentSettersCreateTheirDefaults)
         VylRef<VylObject3D> object(new VylObject3D());
         c.set(object.get());
         const VylPoint3F* p = c.part(object.get());
-        expectPoint(p, c.expected.x(), c.expected.y(), c.expected.z());
+        expectObjectPoint(p, c.expected.x(), c.expected.y(), c.expected.z());
     }
 }
 
@@ -105,7 +105,7 @@ TEST(VylObject3D, NullDeletesPositionAndScaleButKeepsTheRotation)
     object->setScale(nullptr);
     EXPECT_EQ(object->position(), nullptr);
     EXPECT_EQ(object->scale(), nullptr);
-    expectPoint(object->rotation(), 4, 5, 6);
+    expectObjectPoint(object->rotation(), 4, 5, 6);
     EXPECT_EQ(object->positionX(), 0.0f);
     EXPECT_EQ(object->scaleZ(), 1.0f);
 
@@ -238,18 +238,18 @@ TEST(VylObject3D, TransformMessages)
         std::function<void(VylObject3D*)> check;
     };
     const Case cases[] = {
-        {VylMessageId::Position2DAlt, &xy, [](VylObject3D* o) { expectPoint(o->position(), 1, 2, 0); }},
-        {VylMessageId::Position3D, &xyz, [](VylObject3D* o) { expectPoint(o->position(), 3, 4, 5); }},
-        {VylMessageId::Y, &v, [](VylObject3D* o) { expectPoint(o->position(), 3, 7, 5); }},
-        {VylMessageId::RotationX, &v, [](VylObject3D* o) { expectPoint(o->rotation(), 7, 0, 0); }},
-        {VylMessageId::Rotation, &xyz, [](VylObject3D* o) { expectPoint(o->rotation(), 3, 4, 5); }},
-        {VylMessageId::ScaleZ, &v, [](VylObject3D* o) { expectPoint(o->scale(), 1, 1, 7); }},
-        {VylMessageId::ScaleXY, &xy, [](VylObject3D* o) { expectPoint(o->scale(), 1, 2, 7); }},
-        {VylMessageId::ScaleXEqualsY, &v, [](VylObject3D* o) { expectPoint(o->scale(), 7, 7, 7); }},
-        {VylMessageId::ScaleXYZ, &xyz, [](VylObject3D* o) { expectPoint(o->scale(), 3, 4, 5); }},
+        {VylMessageId::Position2DAlt, &xy, [](VylObject3D* o) { expectObjectPoint(o->position(), 1, 2, 0); }},
+        {VylMessageId::Position3D, &xyz, [](VylObject3D* o) { expectObjectPoint(o->position(), 3, 4, 5); }},
+        {VylMessageId::Y, &v, [](VylObject3D* o) { expectObjectPoint(o->position(), 3, 7, 5); }},
+        {VylMessageId::RotationX, &v, [](VylObject3D* o) { expectObjectPoint(o->rotation(), 7, 0, 0); }},
+        {VylMessageId::Rotation, &xyz, [](VylObject3D* o) { expectObjectPoint(o->rotation(), 3, 4, 5); }},
+        {VylMessageId::ScaleZ, &v, [](VylObject3D* o) { expectObjectPoint(o->scale(), 1, 1, 7); }},
+        {VylMessageId::ScaleXY, &xy, [](VylObject3D* o) { expectObjectPoint(o->scale(), 1, 2, 7); }},
+        {VylMessageId::ScaleXEqualsY, &v, [](VylObject3D* o) { expectObjectPoint(o->scale(), 7, 7, 7); }},
+        {VylMessageId::ScaleXYZ, &xyz, [](VylObject3D* o) { expectObjectPoint(o->scale(), 3, 4, 5); }},
         {VylMessageId::RotationAxis, &xyz, [](VylObject3D* o) {
              ASSERT_NE(o->axisRotation(), nullptr);
-             expectPoint(o->axisRotation()->axis(), 3, 4, 5);
+             expectObjectPoint(o->axisRotation()->axis(), 3, 4, 5);
          }},
         {VylMessageId::RotationAngle, &v, [](VylObject3D* o) { EXPECT_EQ(o->axisRotation()->angle(), 7.0f); }},
     };
@@ -271,7 +271,7 @@ TEST(VylObject3D, TransformMessages)
     EXPECT_FALSE(object->isDisabled());
     // Ids past the last one are ignored.
     object->handleMessage(nullptr, 55, 0, &xyz);
-    expectPoint(object->position(), 3, 7, 5);
+    expectObjectPoint(object->position(), 3, 7, 5);
 }
 
 TEST(VylObject3D, MeshMessageAndSettersHoldOneReference)
@@ -388,14 +388,14 @@ TEST(VylObject3D, SavedTransformRestoresOnlySavedPartsTheObjectHas)
     object->setRotationX(0);
     object->setScaleX(5);
     object->restoreTransform(7);
-    expectPoint(object->position(), 1, 2, 3);
-    expectPoint(object->rotation(), 10, 20, 30);
-    expectPoint(object->scale(), 2, 2, 2);
+    expectObjectPoint(object->position(), 1, 2, 3);
+    expectObjectPoint(object->rotation(), 10, 20, 30);
+    expectObjectPoint(object->scale(), 2, 2, 2);
 
     object->clearSavedTransform(1);
     object->setPositionXYZ(4, 4, 4);
     object->restoreTransform(1);
-    expectPoint(object->position(), 4, 4, 4);
+    expectObjectPoint(object->position(), 4, 4, 4);
     object->setPosition(nullptr);
     object->restoreTransform(2);
     EXPECT_EQ(object->position(), nullptr);

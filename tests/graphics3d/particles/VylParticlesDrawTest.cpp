@@ -80,10 +80,10 @@ protected:
 };
 
 const std::vector<int> kBlack = {0, 0, 0};
-const std::vector<int> kWhite = {255, 255, 255};
-const std::vector<int> kRed = {255, 0, 0};
-const std::vector<int> kGreen = {0, 255, 0};
-const std::vector<int> kBlue = {0, 0, 255};
+const std::vector<int> kParticleWhite = {255, 255, 255};
+const std::vector<int> kParticleRed = {255, 0, 0};
+const std::vector<int> kParticleGreen = {0, 255, 0};
+const std::vector<int> kParticleBlue = {0, 0, 255};
 
 }  // namespace
 
@@ -96,16 +96,16 @@ TEST_F(VylParticlesDraw, ASingleSizeKeySetsTheQuadAndTheCurrentColourIsKept)
     layer->sizeValues()[0] = 2.0f;
     glColor4f(0, 1, 0, 1);
     pool->draw();
-    EXPECT_EQ(rgb(12, 16), kGreen);
-    EXPECT_EQ(rgb(19, 19), kGreen);
+    EXPECT_EQ(rgb(12, 16), kParticleGreen);
+    EXPECT_EQ(rgb(19, 19), kParticleGreen);
     EXPECT_EQ(rgb(11, 16), kBlack);
     EXPECT_EQ(rgb(20, 16), kBlack);
 
     clear();
     layer->clearSizeKeys();
     pool->draw();
-    EXPECT_EQ(rgb(14, 16), kWhite) << "no size key: side 1 in opaque white";
-    EXPECT_EQ(rgb(17, 15), kWhite);
+    EXPECT_EQ(rgb(14, 16), kParticleWhite) << "no size key: side 1 in opaque white";
+    EXPECT_EQ(rgb(17, 15), kParticleWhite);
     EXPECT_EQ(rgb(13, 16), kBlack);
     EXPECT_EQ(rgb(18, 16), kBlack);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -129,8 +129,8 @@ TEST_F(VylParticlesDraw, ColourAndSizeKeysFollowEachParticlesAge)
     }
     EXPECT_EQ(rgb(4, 16), grey);
     EXPECT_EQ(rgb(3, 16), kBlack);
-    EXPECT_EQ(rgb(22, 16), kWhite);
-    EXPECT_EQ(rgb(29, 16), kWhite);
+    EXPECT_EQ(rgb(22, 16), kParticleWhite);
+    EXPECT_EQ(rgb(29, 16), kParticleWhite);
     EXPECT_EQ(rgb(30, 16), kBlack);
 }
 
@@ -147,13 +147,13 @@ TEST_F(VylParticlesDraw, SortingDecidesWhichParticleIsDrawnLast)
         bool bothAtZero;
         std::vector<int> shown;
     } cases[] = {
-        {"no sorting draws in record order", VylParticlesPool::SortDisabled, 0, false, kBlue},
-        {"largest z first", VylParticlesPool::SortAxisZ, 0, false, kRed},
-        {"equal keys keep record order", VylParticlesPool::SortAxisZ, 0, true, kBlue},
-        {"camera distance without a camera", VylParticlesPool::SortCameraDistance, 0, false, kBlue},
-        {"camera distance under a 2D camera", VylParticlesPool::SortCameraDistance, 1, false, kBlue},
-        {"distance to the near plane", VylParticlesPool::SortCameraDistance, 2, false, kRed},
-        {"distance to the camera on z", VylParticlesPool::SortCameraDistanceZ, 2, false, kRed},
+        {"no sorting draws in record order", VylParticlesPool::SortDisabled, 0, false, kParticleBlue},
+        {"largest z first", VylParticlesPool::SortAxisZ, 0, false, kParticleRed},
+        {"equal keys keep record order", VylParticlesPool::SortAxisZ, 0, true, kParticleBlue},
+        {"camera distance without a camera", VylParticlesPool::SortCameraDistance, 0, false, kParticleBlue},
+        {"camera distance under a 2D camera", VylParticlesPool::SortCameraDistance, 1, false, kParticleBlue},
+        {"distance to the near plane", VylParticlesPool::SortCameraDistance, 2, false, kParticleRed},
+        {"distance to the camera on z", VylParticlesPool::SortCameraDistanceZ, 2, false, kParticleRed},
     };
     VylRef<VylParticlesPool> pool(makePool(2));
     VylParticlesLayer* layer = pool->layer(0);
@@ -198,7 +198,7 @@ TEST_F(VylParticlesDraw, SortBuffersTooSmallDrawUnsorted)
         place(pool.get(), i, 0, 0, i == 0 ? 1.0f : -1.0f, i == 399 ? 2.0f : 0.0f);
     }
     pool->draw();
-    EXPECT_EQ(rgb(16, 16), kBlue) << "record order: the last record shows";
+    EXPECT_EQ(rgb(16, 16), kParticleBlue) << "record order: the last record shows";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
@@ -208,7 +208,7 @@ TEST_F(VylParticlesDraw, OnlyTheParticlesWrittenAreDrawn)
     place(pool.get(), 5, 0, 0, 0);
     pool->addLiveCount(6);  // a count that says more than the records that live
     pool->draw();
-    EXPECT_EQ(rgb(16, 16), kWhite);
+    EXPECT_EQ(rgb(16, 16), kParticleWhite);
     EXPECT_EQ(rgb(2, 2), kBlack);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
@@ -241,10 +241,10 @@ TEST_F(VylParticlesDraw, TextureKeysPickFramesAndWithoutAGridTheWholeTexture)
         uint16_t key;
         std::vector<int> left, right;
     } cases[] = {
-        {"no grid: the whole texture", 0, 3, kRed, kBlue},
-        {"first frame of two", 2, 0, kRed, kRed},
-        {"second frame of two", 2, 1, kBlue, kBlue},
-        {"a key past the frames: the last frame", 2, 7, kBlue, kBlue},
+        {"no grid: the whole texture", 0, 3, kParticleRed, kParticleBlue},
+        {"first frame of two", 2, 0, kParticleRed, kParticleRed},
+        {"second frame of two", 2, 1, kParticleBlue, kParticleBlue},
+        {"a key past the frames: the last frame", 2, 7, kParticleBlue, kParticleBlue},
     };
     for (const Case& c : cases) {
         clear();
@@ -264,7 +264,7 @@ TEST_F(VylParticlesDraw, TextureKeysPickFramesAndWithoutAGridTheWholeTexture)
     clear();
     layer->clearTextureKeys();
     pool->draw();
-    EXPECT_EQ(rgb(11, 16), kWhite);
+    EXPECT_EQ(rgb(11, 16), kParticleWhite);
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
@@ -287,7 +287,7 @@ TEST_F(VylParticlesDraw, ShapesFaceTheirPlanesOrTheCamera)
         clear();
         pool->setShape(c.shape);
         pool->draw();
-        EXPECT_EQ(rgb(16, 16), c.visible ? kWhite : kBlack) << VylParticlesPool::shapeName(c.shape);
+        EXPECT_EQ(rgb(16, 16), c.visible ? kParticleWhite : kBlack) << VylParticlesPool::shapeName(c.shape);
     }
 }
 
@@ -320,8 +320,8 @@ TEST_F(VylParticlesDraw, DrawAllDrawsEveryPoolAndRestoresDepthAndArrays)
     redToBlue(right->layer(0));  // per-vertex colours leave the colour array on
     right->layer(0)->setDepthTest(false);
     VylParticlesSystem::drawAll();
-    EXPECT_EQ(rgb(8, 16), kWhite);
-    EXPECT_EQ(rgb(24, 16), kRed);
+    EXPECT_EQ(rgb(8, 16), kParticleWhite);
+    EXPECT_EQ(rgb(24, 16), kParticleRed);
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
     GLboolean mask = GL_FALSE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
@@ -350,7 +350,7 @@ TEST_F(VylParticlesDraw, ALoadedPoolEmitsSimulatesAndDrawsUntilItsParticlesDie)
     }
     EXPECT_EQ(pool->liveCount(), 4);
     VylParticlesSystem::drawAll();
-    EXPECT_EQ(rgb(8, 16), kGreen);
+    EXPECT_EQ(rgb(8, 16), kParticleGreen);
     EXPECT_EQ(rgb(24, 16), kBlack);
 
     pool->stop();

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr uint32_t kScene = 7;
-constexpr uint32_t kTexture = 9;
-constexpr uint32_t kMesh = 11;
+constexpr uint32_t kPrepareScene = 7;
+constexpr uint32_t kPrepareTexture = 9;
+constexpr uint32_t kPrepareMesh = 11;
 
 // A quad whose one layer shows the texture "brick".
 constexpr const char* kTexturedQuad = R"({
@@ -33,9 +33,9 @@ protected:
         ASSERT_TRUE(folder_.texture("stone", 10, 10, 200));
         ASSERT_TRUE(folder_.write("data/meshes/textured.vms", kTexturedQuad));
         ASSERT_TRUE(folder_.write("data/scenes/hall.vsc", R"({"objects": [{"name": "wall", "mesh_name": "textured"}]})"));
-        ASSERT_TRUE(folder_.list({{kScene, R"({"type": "scene", "file_name": "hall"})"},
-                                  {kTexture, R"({"type": "texture", "file_name": "stone"})"},
-                                  {kMesh, R"({"type": "mesh", "file_name": "textured"})"}}));
+        ASSERT_TRUE(folder_.list({{kPrepareScene, R"({"type": "scene", "file_name": "hall"})"},
+                                  {kPrepareTexture, R"({"type": "texture", "file_name": "stone"})"},
+                                  {kPrepareMesh, R"({"type": "mesh", "file_name": "textured"})"}}));
         ASSERT_EQ(manager_.loadList(), VylResourceManager::ListLoaded);
     }
     void TearDown() override { VylTexture::setDefaultFlags(oldFlags_); }
@@ -49,30 +49,30 @@ protected:
 
 TEST_F(ResourcePrepare, PreparedFetchesUploadTexturesOnce)
 {
-    VylRef<VylObject> object(manager_.getPrepared(kScene));
+    VylRef<VylObject> object(manager_.getPrepared(kPrepareScene));
     ASSERT_TRUE(object);
     VylTexture* brick = static_cast<VylScene3D*>(object.get())->objectAt(0)->mesh()->texture(0);
     ASSERT_NE(brick, nullptr);
     EXPECT_TRUE(brick->isUploaded());
-    EXPECT_TRUE(manager_.entry(kScene)->isPrepared());
+    EXPECT_TRUE(manager_.entry(kPrepareScene)->isPrepared());
 
     // The flag stays set: a second fetch does not upload again.
     ASSERT_NE(brick->pixels(), nullptr);
     brick->deleteGLTexture();
-    VylRef<VylObject> again(manager_.getPrepared(kScene));
+    VylRef<VylObject> again(manager_.getPrepared(kPrepareScene));
     EXPECT_FALSE(brick->isUploaded());
-    EXPECT_EQ(manager_.prepareResource(kScene, manager_.entry(kScene)), VylResourceManager::AlreadyPrepared);
+    EXPECT_EQ(manager_.prepareResource(kPrepareScene, manager_.entry(kPrepareScene)), VylResourceManager::AlreadyPrepared);
 
-    VylRef<VylObject> stone(manager_.get(kTexture));
+    VylRef<VylObject> stone(manager_.get(kPrepareTexture));
     ASSERT_TRUE(stone);
     EXPECT_FALSE(static_cast<VylTexture*>(stone.get())->isUploaded());
-    EXPECT_EQ(manager_.prepareResource(kTexture, manager_.entry(kTexture)), VylResourceManager::Prepared);
+    EXPECT_EQ(manager_.prepareResource(kPrepareTexture, manager_.entry(kPrepareTexture)), VylResourceManager::Prepared);
     EXPECT_TRUE(static_cast<VylTexture*>(stone.get())->isUploaded());
 }
 
 TEST_F(ResourcePrepare, MeshesThatListEachOtherArePreparedOnce)
 {
-    VylRef<VylObject> object(manager_.get(kMesh));
+    VylRef<VylObject> object(manager_.get(kPrepareMesh));
     ASSERT_TRUE(object);
     VylMesh* textured = static_cast<VylMesh*>(object.get());
     VylRef<VylMesh> other(new VylMesh());

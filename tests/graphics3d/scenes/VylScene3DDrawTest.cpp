@@ -16,7 +16,7 @@ constexpr int kSize = 64;
 
 // A camera at z = 5 looking down -z, a red quad in front of it and a green
 // one behind it.
-constexpr const char* kStage = R"({
+constexpr const char* kDrawStage = R"({
   "cameras": [{"name": "camera_1", "position": [0, 0, 5], "fov_y": 60, "near_clip_plane": 0.5,
                "far_clip_plane": 50}],
   "objects": [
@@ -67,7 +67,7 @@ TEST_F(SceneDraw, ObjectsInFrontOfTheCameraAreDrawnAndThoseBehindAreNot)
     const Case cases[] = {{"both", true, 255}, {"only the one behind", false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VylRef<VylScene3D> scene(folder_.scene(kStage));
+        VylRef<VylScene3D> scene(folder_.scene(kDrawStage));
         ASSERT_TRUE(scene);
         scene->objectByName("front")->setDisabled(c.frontShown ? 0 : 1);
         unsigned char rgba[4];

@@ -61,7 +61,7 @@ constexpr const char* kStudio = R"({
   "properties": {"fog": 0.5}})";
 
 // Three vertices with a shape "up" that lifts them by 2.
-constexpr const char* kFace = R"({
+constexpr const char* kSceneFace = R"({
   "vertices_xyz": [0,0,0, 1,0,0, 0,1,0],
   "triangles": [0,1,2],
   "shapes": [{"name": "up", "vertices_xyz": [0,2,0, 1,2,0, 0,3,0]}]})";
@@ -83,7 +83,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.ok());
-        ASSERT_TRUE(folder_.write("data/meshes/face.vms", kFace));
+        ASSERT_TRUE(folder_.write("data/meshes/face.vms", kSceneFace));
     }
     VylScene3D* read(const char* text, VylScene3DDelegate* delegate = nullptr, int32_t expected = 0)
     {
@@ -403,7 +403,7 @@ TEST_F(SceneFile, AnimationsAndFrameListsFromFiles)
 {
     ASSERT_TRUE(folder_.write("data/anims/rise.vms",
                               R"({"frame_anim_keys": [{"time": 100, "float_values": 7}]})"));
-    ASSERT_TRUE(folder_.write("data/meshes/face2.vms", kFace));
+    ASSERT_TRUE(folder_.write("data/meshes/face2.vms", kSceneFace));
     ASSERT_TRUE(folder_.write("data/anims/faces.vms",
                               R"({"mesh_anim_frames": [{"frame_id": 0, "mesh_name": "quad"},
                                                        {"frame_id": 1, "mesh_name": "face2"}]})"));

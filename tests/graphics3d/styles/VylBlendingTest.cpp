@@ -9,12 +9,12 @@
 
 namespace {
 
-struct Rgb {
+struct BlendRgb {
     float r, g, b;
 };
 
 // The whole context in pixel space, cleared to `background`.
-void clearTo(const GLContext& ctx, Rgb background)
+void clearTo(const GLContext& ctx, BlendRgb background)
 {
     glViewport(0, 0, ctx.width(), ctx.height());
     glMatrixMode(GL_PROJECTION);
@@ -28,13 +28,13 @@ void clearTo(const GLContext& ctx, Rgb background)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void fill(const GLContext& ctx, Rgb color, float alpha)
+void fill(const GLContext& ctx, BlendRgb color, float alpha)
 {
     glColor4f(color.r, color.g, color.b, alpha);
     glRecti(0, 0, ctx.width(), ctx.height());
 }
 
-void expectPixel(const GLContext& ctx, Rgb expected)
+void expectPixel(const GLContext& ctx, BlendRgb expected)
 {
     unsigned char rgba[4];
     ctx.pixel(ctx.width() / 2, ctx.height() / 2, rgba);
@@ -49,13 +49,13 @@ TEST(VylBlending, ModesCombineSourceAndDestinationInPixels)
 {
     GLContext ctx;
     VYL_REQUIRE_GL(ctx);
-    const Rgb background{0.2f, 0.4f, 0.6f};
+    const BlendRgb background{0.2f, 0.4f, 0.6f};
     struct Case {
         const char* what;
         uint8_t mode;
-        Rgb source;
+        BlendRgb source;
         float alpha;
-        Rgb expected;
+        BlendRgb expected;
     };
     const Case cases[] = {
         {"none replaces", VylBlending::None, {1.0f, 0.0f, 0.0f}, 0.5f, {1.0f, 0.0f, 0.0f}},
@@ -82,7 +82,7 @@ TEST(VylBlending, CustomAndUnknownModesKeepTheCallersState)
 {
     GLContext ctx;
     VYL_REQUIRE_GL(ctx);
-    const Rgb background{0.2f, 0.4f, 0.6f};
+    const BlendRgb background{0.2f, 0.4f, 0.6f};
     for (uint8_t mode : {VylBlending::Custom, uint8_t(7), uint8_t(255)}) {
         SCOPED_TRACE(int(mode));
         for (bool blendOn : {true, false}) {
@@ -99,7 +99,7 @@ TEST(VylBlending, CustomAndUnknownModesKeepTheCallersState)
             EXPECT_EQ(destination, GL_ONE);
             EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, blendOn);
             fill(ctx, {1.0f, 1.0f, 1.0f}, 1.0f);
-            expectPixel(ctx, blendOn ? background : Rgb{1.0f, 1.0f, 1.0f});
+            expectPixel(ctx, blendOn ? background : BlendRgb{1.0f, 1.0f, 1.0f});
         }
     }
 }

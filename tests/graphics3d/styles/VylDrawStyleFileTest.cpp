@@ -13,8 +13,8 @@ namespace {
 
 using Style = VylDrawStyle;
 
-const VylColor4F kWhite(1.0f, 1.0f, 1.0f, 1.0f);
-const VylColor4F kRed(1.0f, 0.0f, 0.0f, 1.0f);
+const VylColor4F kStyleFileWhite(1.0f, 1.0f, 1.0f, 1.0f);
+const VylColor4F kStyleFileRed(1.0f, 0.0f, 0.0f, 1.0f);
 const VylColor4F kHalfBlue(0.0f, 0.0f, 1.0f, 0.5f);
 
 bool sameColor(const VylColor4F* color, const VylColor4F& expected)
@@ -41,7 +41,7 @@ int32_t readInto(Style* style, const char* text)
 
 TEST(VylDrawStyleFile, WritesKeysInOrderAndOnlyWhatExists)
 {
-    VylRef<Style> gradient(new Style(Style::FillHorizontalGradient, &kRed, nullptr,
+    VylRef<Style> gradient(new Style(Style::FillHorizontalGradient, &kStyleFileRed, nullptr,
                                      Style::FlagOutline | Style::FlagShadow | Style::FlagStateStyles));
     gradient->setColor(0, kHalfBlue);
     gradient->setBlending(3);
@@ -54,7 +54,7 @@ TEST(VylDrawStyleFile, WritesKeysInOrderAndOnlyWhatExists)
     // A gradient with only its second colour writes only that one.
     VylRef<Style> second(new Style());
     second->setFillMode(Style::FillVerticalGradient);
-    second->setColor(0, kRed);
+    second->setColor(0, kStyleFileRed);
     second->setColor(255, static_cast<const VylColor4F*>(nullptr));
     EXPECT_EQ(documentOf(*second.get(), false),
               "{\"fill_mode\":\"vertical_gradient\",\"vertical_gradient\":{\"color_1\":[1,1,1,1],"
@@ -90,7 +90,7 @@ TEST(VylDrawStyleFile, ReadsKeysOverTheStyleItStartsFrom)
     const Case cases[] = {
         {"gradient colours default to white", R"({"fill_mode":"horizontal_gradient",
             "horizontal_gradient":{"color_1":[1,0,0]}})",
-         Style::FillHorizontalGradient, Style::FlagShadow, kRed, &kWhite},
+         Style::FillHorizontalGradient, Style::FlagShadow, kStyleFileRed, &kStyleFileWhite},
         {"gradient without its object keeps the colours", R"({"fill_mode":"vertical_gradient"})",
          Style::FillVerticalGradient, Style::FlagShadow, kHalfBlue, nullptr},
         {"colour object of another fill is not read", R"({"fill_mode":"vertical_gradient",
@@ -98,11 +98,11 @@ TEST(VylDrawStyleFile, ReadsKeysOverTheStyleItStartsFrom)
          Style::FillVerticalGradient, Style::FlagShadow, kHalfBlue, nullptr},
         {"flat colour from hex, outline on, shadow off",
          R"({"fill_mode":"flat_color","flat_color":{"color_1":"#FF0000"},"outline":true,"shadow":false})",
-         Style::FillFlat, Style::FlagOutline, kRed, nullptr},
+         Style::FillFlat, Style::FlagOutline, kStyleFileRed, nullptr},
         {"flat object without color_1 keeps the colour", R"({"fill_mode":"flat_color","flat_color":{}})",
          Style::FillFlat, Style::FlagShadow, kHalfBlue, nullptr},
         {"flat colour of the wrong type is white", R"({"flat_color":{"color_1":5}})", Style::FillFlat,
-         Style::FlagShadow, kWhite, nullptr},
+         Style::FlagShadow, kStyleFileWhite, nullptr},
         {"unknown fill name and non-boolean switch", R"({"fill_mode":"plaid","shadow":1,"vyl_info":3})",
          Style::FillFlat, 0, kHalfBlue, nullptr},
         {"gradient object that is no object", R"({"fill_mode":"horizontal_gradient","horizontal_gradient":[1]})",
@@ -132,7 +132,7 @@ TEST(VylDrawStyleFile, SavedStylesLoadBackTheSame)
     TempFolder folder;
     ASSERT_TRUE(folder.ok());
     VylRef<Style> flat(new Style(Style::FillFlat, &kHalfBlue, nullptr, Style::FlagShadow));
-    VylRef<Style> gradient(new Style(Style::FillVerticalGradient, &kRed, nullptr, Style::FlagOutline));
+    VylRef<Style> gradient(new Style(Style::FillVerticalGradient, &kStyleFileRed, nullptr, Style::FlagOutline));
     gradient->setColor(0, kHalfBlue);
     for (const Style* style : {flat.get(), gradient.get()}) {
         for (bool formatted : {false, true}) {
@@ -169,11 +169,11 @@ TEST(VylDrawStyleFile, BadFilesAnswerTheirCodesAndLeaveTheStyle)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        VylRef<Style> style(new Style(Style::FillHorizontalGradient, &kRed, nullptr, Style::FlagShadow));
+        VylRef<Style> style(new Style(Style::FillHorizontalGradient, &kStyleFileRed, nullptr, Style::FlagShadow));
         EXPECT_EQ(style->load(c.nullPath ? nullptr : c.path.c_str()), c.result);
         EXPECT_EQ(style->fillMode(), Style::FillHorizontalGradient);
         EXPECT_EQ(style->flags(), Style::FlagShadow);
-        EXPECT_TRUE(sameColor(style->colorAt(255), kRed));
+        EXPECT_TRUE(sameColor(style->colorAt(255), kStyleFileRed));
     }
 
     VylRef<Style> style(new Style());
@@ -212,13 +212,13 @@ TEST(VylDrawStyleFile, StateStyleFormReadsObjectsAndNamedFiles)
     ASSERT_NE(pressed, nullptr);
     EXPECT_EQ(pressed->fillMode(), Style::FillFlat);
     EXPECT_TRUE(sameColor(pressed->colorAt(255), kHalfBlue));
-    EXPECT_TRUE(sameColor(pressed->colorAt(0), kWhite));
+    EXPECT_TRUE(sameColor(pressed->colorAt(0), kStyleFileWhite));
     EXPECT_TRUE(pressed->hasFlags(Style::FlagShadow));
     // The marked style starts from the normal one read before it.
     Style* marked = style->stateStyle(Style::StateMarked);
     ASSERT_NE(marked, nullptr);
     EXPECT_EQ(marked->fillMode(), Style::FillVerticalGradient);
-    EXPECT_TRUE(sameColor(marked->colorAt(255), kRed));
+    EXPECT_TRUE(sameColor(marked->colorAt(255), kStyleFileRed));
     EXPECT_TRUE(marked->hasFlags(Style::FlagOutline));
 
     // The written form reads back into an equal tree.

@@ -11,9 +11,9 @@ namespace {
 
 using Style = VylDrawStyle;
 
-const VylColor4F kWhite(1.0f, 1.0f, 1.0f, 1.0f);
-const VylColor4F kRed(1.0f, 0.0f, 0.0f, 1.0f);
-const VylColor4F kBlue(0.0f, 0.0f, 1.0f, 0.5f);
+const VylColor4F kStyleWhite(1.0f, 1.0f, 1.0f, 1.0f);
+const VylColor4F kStyleRed(1.0f, 0.0f, 0.0f, 1.0f);
+const VylColor4F kStyleBlue(0.0f, 0.0f, 1.0f, 0.5f);
 
 void expectColor(const VylColor4F* color, const VylColor4F& expected, const char* what)
 {
@@ -26,7 +26,7 @@ enum class Start { None, One, Multi };
 
 // A style whose record is absent, a one-colour record of `base`, or a
 // per-index record of `base` with colour 1 blue.
-Style* styleWith(Start start, const VylColor4F& base = kWhite)
+Style* styleWith(Start start, const VylColor4F& base = kStyleWhite)
 {
     Style* style = new Style();
     if (start == Start::One) {
@@ -50,11 +50,11 @@ TEST(VylDrawStyle, NewStylesStartPlainWithAlphaBlending)
     EXPECT_EQ(plain->kind(), Style::KindStyle);
     EXPECT_FALSE(plain->hasStateStyles());
 
-    VylRef<Style> wanted(new Style(Style::FillFlat, &kRed, nullptr, Style::FlagStateStyles | Style::FlagShadow));
+    VylRef<Style> wanted(new Style(Style::FillFlat, &kStyleRed, nullptr, Style::FlagStateStyles | Style::FlagShadow));
     EXPECT_TRUE(wanted->hasStateStyles());
     EXPECT_TRUE(wanted->hasFlags(Style::FlagShadow | Style::FlagStateStyles));
     EXPECT_FALSE(wanted->hasFlags(Style::FlagShadow | Style::FlagOutline));
-    expectColor(wanted->colorAt(255), kRed, "copied colour");
+    expectColor(wanted->colorAt(255), kStyleRed, "copied colour");
     EXPECT_EQ(wanted->blending(), 2);
 
     // A per-index record given to a constructor stays per-index.
@@ -76,29 +76,29 @@ TEST(VylDrawStyle, SetColorFollowsTheRecordItFinds)
         VylColor4F base;  // colour 255 afterwards
     };
     const Case cases[] = {
-        {"none, main", Start::None, 255, false, kRed},
-        {"none, other index", Start::None, 0, true, kWhite},
-        {"one colour, main", Start::One, 255, false, kRed},
-        {"one colour, other index keeps the old colour as base", Start::One, 0, true, kWhite},
-        {"per index, main sets the base", Start::Multi, 255, true, kRed},
-        {"per index, other index", Start::Multi, 0, true, kWhite},
+        {"none, main", Start::None, 255, false, kStyleRed},
+        {"none, other index", Start::None, 0, true, kStyleWhite},
+        {"one colour, main", Start::One, 255, false, kStyleRed},
+        {"one colour, other index keeps the old colour as base", Start::One, 0, true, kStyleWhite},
+        {"per index, main sets the base", Start::Multi, 255, true, kStyleRed},
+        {"per index, other index", Start::Multi, 0, true, kStyleWhite},
     };
     for (const Case& c : cases) {
         for (bool byPointer : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (byPointer ? " (pointer)" : " (reference)"));
             VylRef<Style> style(styleWith(c.start));
             if (byPointer) {
-                style->setColor(c.index, &kRed);
+                style->setColor(c.index, &kStyleRed);
             } else {
-                style->setColor(c.index, kRed);
+                style->setColor(c.index, kStyleRed);
             }
             ASSERT_NE(style->colors(), nullptr);
             EXPECT_EQ(style->colors()->isMulti() != 0, c.multiAfter);
             expectColor(style->colorAt(255), c.base, "base");
-            expectColor(style->colorAt(c.index), kRed, "set colour");
+            expectColor(style->colorAt(c.index), kStyleRed, "set colour");
             EXPECT_EQ(style->colorAt(3), nullptr);
             if (c.start == Start::Multi) {
-                expectColor(style->colorAt(1), kBlue, "untouched colour");
+                expectColor(style->colorAt(1), kStyleBlue, "untouched colour");
             }
         }
     }
@@ -106,12 +106,12 @@ TEST(VylDrawStyle, SetColorFollowsTheRecordItFinds)
 
 TEST(VylDrawStyle, SetColorFromOwnRecordIsSafe)
 {
-    VylRef<Style> style(styleWith(Start::One, kRed));
+    VylRef<Style> style(styleWith(Start::One, kStyleRed));
     // The one-colour record is replaced while its colour is being copied.
     style->setColor(0, style->colorAt(255));
-    expectColor(style->colorAt(0), kRed, "copied from the old record");
+    expectColor(style->colorAt(0), kStyleRed, "copied from the old record");
     style->setColor(2, style->colorAt(0));
-    expectColor(style->colorAt(2), kRed, "copied from a slot");
+    expectColor(style->colorAt(2), kStyleRed, "copied from a slot");
 }
 
 TEST(VylDrawStyle, NullColourRemovesWhatTheRecordAllows)
@@ -124,8 +124,8 @@ TEST(VylDrawStyle, NullColourRemovesWhatTheRecordAllows)
 
     VylRef<Style> multi(styleWith(Start::Multi));
     multi->setColor(255, static_cast<const VylColor4F*>(nullptr));
-    expectColor(multi->colorAt(255), kWhite, "base stays");
-    expectColor(multi->colorAt(1), kBlue, "colour 1 stays");
+    expectColor(multi->colorAt(255), kStyleWhite, "base stays");
+    expectColor(multi->colorAt(1), kStyleBlue, "colour 1 stays");
     multi->setColor(1, static_cast<const VylColor4F*>(nullptr));
     EXPECT_EQ(multi->colorAt(1), nullptr);
     EXPECT_NE(multi->colorAt(255), nullptr);
@@ -148,8 +148,8 @@ TEST(VylDrawStyle, AlphaAndGreyMakeOrKeepColours)
     };
     const VylColor4F half(0.5f, 0.25f, 1.0f, 0.5f);
     const Case cases[] = {
-        {"alpha, none, new colour", Start::None, false, 2, 0.5f, {1.0f, 1.0f, 1.0f, 0.5f}, kWhite},
-        {"grey, none, new colour", Start::None, true, 2, 0.25f, {0.25f, 0.25f, 0.25f, 1.0f}, kWhite},
+        {"alpha, none, new colour", Start::None, false, 2, 0.5f, {1.0f, 1.0f, 1.0f, 0.5f}, kStyleWhite},
+        {"grey, none, new colour", Start::None, true, 2, 0.25f, {0.25f, 0.25f, 0.25f, 1.0f}, kStyleWhite},
         {"alpha, none, base", Start::None, false, 255, 0.5f, {1.0f, 1.0f, 1.0f, 0.5f}, {1.0f, 1.0f, 1.0f, 0.5f}},
         {"alpha, one colour keeps rgb", Start::One, false, 255, 0.1f, {0.5f, 0.25f, 1.0f, 0.1f},
          {0.5f, 0.25f, 1.0f, 0.1f}},
@@ -179,9 +179,9 @@ TEST(VylDrawStyle, MessagesSetColoursAndIgnoreMissingData)
     EXPECT_EQ(style->colors(), nullptr);
 
     // The colour index is the parameter's low byte.
-    VylColor4F red(kRed);
+    VylColor4F red(kStyleRed);
     style->handleMessage(nullptr, VylMessageId::ColorRGBA, 0x1FF, &red);
-    expectColor(style->colorAt(255), kRed, "message 11");
+    expectColor(style->colorAt(255), kStyleRed, "message 11");
     VylColor3F green(0.0f, 1.0f, 0.0f);
     style->handleMessage(nullptr, VylMessageId::ColorRGB, 1, &green);
     expectColor(style->colorAt(1), VylColor4F(0.0f, 1.0f, 0.0f, 1.0f), "message 10");
@@ -191,23 +191,23 @@ TEST(VylDrawStyle, MessagesSetColoursAndIgnoreMissingData)
     style->handleMessage(nullptr, VylMessageId::GreyAlt, 0, &value);
     expectColor(style->colorAt(0), VylColor4F(0.5f, 0.5f, 0.5f, 1.0f), "message 13");
     style->handleMessage(nullptr, VylMessageId::Width, 255, &value);
-    expectColor(style->colorAt(255), kRed, "other ids are ignored");
+    expectColor(style->colorAt(255), kStyleRed, "other ids are ignored");
 
     // Message 12 replaces even a per-index record.
-    VylColor4F blue(kBlue);
+    VylColor4F blue(kStyleBlue);
     style->handleMessage(nullptr, VylMessageId::ColorMulti, 7, &blue);
     ASSERT_NE(style->colors(), nullptr);
     EXPECT_FALSE(style->colors()->isMulti());
-    expectColor(style->colorAt(255), kBlue, "message 12");
+    expectColor(style->colorAt(255), kStyleBlue, "message 12");
     EXPECT_EQ(style->colorAt(1), nullptr);
 }
 
 TEST(VylDrawStyle, CopyFromMergesFlagsAndKeepsBlendingAndSubStyles)
 {
-    VylRef<Style> source(new Style(Style::FillVerticalGradient, &kRed, nullptr, Style::FlagOutline));
-    source->setColor(0, kBlue);
+    VylRef<Style> source(new Style(Style::FillVerticalGradient, &kStyleRed, nullptr, Style::FlagOutline));
+    source->setColor(0, kStyleBlue);
     source->setBlending(3);
-    VylRef<Style> target(new Style(Style::FillFlat, &kWhite, nullptr, Style::FlagShadow | Style::FlagStateStyles));
+    VylRef<Style> target(new Style(Style::FillFlat, &kStyleWhite, nullptr, Style::FlagShadow | Style::FlagStateStyles));
     target->setBlending(4);
     Style* pressed = target->stateStyleCreate(Style::StatePressed);
 
@@ -215,15 +215,15 @@ TEST(VylDrawStyle, CopyFromMergesFlagsAndKeepsBlendingAndSubStyles)
     EXPECT_TRUE(target->hasFlags(Style::FlagShadow | Style::FlagOutline));
     EXPECT_EQ(target->fillMode(), Style::FillVerticalGradient);
     EXPECT_EQ(target->blending(), 4);
-    expectColor(target->colorAt(255), kRed, "copied base");
-    expectColor(target->colorAt(0), kBlue, "copied colour 0");
+    expectColor(target->colorAt(255), kStyleRed, "copied base");
+    expectColor(target->colorAt(0), kStyleBlue, "copied colour 0");
     EXPECT_NE(target->colorAt(0), source->colorAt(0));
     EXPECT_EQ(target->stateStyle(Style::StatePressed), pressed);
 
     target->copyFrom(nullptr);
     EXPECT_EQ(target->fillMode(), Style::FillVerticalGradient);
     target->copyFrom(target.get());
-    expectColor(target->colorAt(0), kBlue, "copy from itself");
+    expectColor(target->colorAt(0), kStyleBlue, "copy from itself");
 
     VylRef<Style> empty(new Style());
     target->copyFrom(empty.get());
@@ -234,12 +234,12 @@ TEST(VylDrawStyle, CopyFromMergesFlagsAndKeepsBlendingAndSubStyles)
     EXPECT_EQ(copy->kind(), Style::KindStyle);
     EXPECT_EQ(copy->blending(), 2);
     EXPECT_EQ(copy->flags(), Style::FlagOutline);
-    expectColor(copy->colorAt(0), kBlue, "clone");
+    expectColor(copy->colorAt(0), kStyleBlue, "clone");
 }
 
 TEST(VylDrawStyle, StateStylesAreMadeFromTheStyleAndOwned)
 {
-    VylRef<Style> style(new Style(Style::FillFlat, &kRed, nullptr, Style::FlagStateStyles));
+    VylRef<Style> style(new Style(Style::FillFlat, &kStyleRed, nullptr, Style::FlagStateStyles));
     EXPECT_EQ(style->stateStyle(255), style.get());
     EXPECT_EQ(style->stateStyle(Style::StatePressed), nullptr);
     EXPECT_EQ(style->stateStyleOrSelf(Style::StatePressed), style.get());
@@ -252,7 +252,7 @@ TEST(VylDrawStyle, StateStylesAreMadeFromTheStyleAndOwned)
     EXPECT_EQ(style->stateStyleCreate(Style::StateMarked), marked);
     EXPECT_EQ(style->stateStyleOrSelf(Style::StateMarked), marked);
     EXPECT_EQ(marked->fillMode(), Style::FillFlat);
-    expectColor(marked->colorAt(255), kRed, "sub-style colour");
+    expectColor(marked->colorAt(255), kStyleRed, "sub-style colour");
     // Flag 4 travels with the flags, so the sub-style gets its own table.
     EXPECT_TRUE(marked->hasStateStyles());
 
@@ -266,7 +266,7 @@ TEST(VylDrawStyle, StateStylesAreMadeFromTheStyleAndOwned)
     VylRef<Style> plain(new Style());
     EXPECT_EQ(plain->stateStyle(Style::StateDisabled), nullptr);
     ASSERT_NE(plain->stateStyleCreate(Style::StateDisabled), nullptr);
-    plain->setColor(255, kRed);
+    plain->setColor(255, kStyleRed);
     plain->clear();
     EXPECT_EQ(plain->colors(), nullptr);
     EXPECT_FALSE(plain->hasStateStyles());

@@ -279,7 +279,7 @@ TEST(IntKeyUpdaters, DeliverOnlyWhenTheKeyChanges)
     EXPECT_EQ(*b, 0);
 }
 
-class Receiver : public VylObject {
+class FrameUpdatersReceiver : public VylObject {
 public:
     void handleMessage(VylObject*, uint16_t message, uint32_t param, void* data) override
     {
@@ -297,7 +297,7 @@ public:
 TEST(FloatKeyUpdaters, RewindDeliversTheFirstKeyAndNoControllerMeansNothing)
 {
     VylRef<VylFrameAnim> anim(animation(kKeys));
-    VylRef<Receiver> receiver(new Receiver());
+    VylRef<FrameUpdatersReceiver> receiver(new FrameUpdatersReceiver());
     VylColor3FFrameAnimUpdater rgb(VylMessageId::ColorRGB, 3);
     rgb.addTarget(receiver.get());
     rgb.setFrameAnim(anim.get());

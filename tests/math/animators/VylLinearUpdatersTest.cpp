@@ -19,7 +19,7 @@
 namespace {
 
 // Keeps the last message and a copy of the first float it carried.
-class Receiver : public VylObject {
+class LinearUpdatersReceiver : public VylObject {
 public:
     void handleMessage(VylObject*, uint16_t message, uint32_t param, void* data) override
     {
@@ -41,8 +41,8 @@ class LinearUpdaters : public ::testing::Test {
 protected:
     void frame(double dt) { current.frame(dt); }
 
-    VylRef<Receiver> receiver {new Receiver()};
-    const VylUpdaterCallback finished = static_cast<VylUpdaterCallback>(&Receiver::finished);
+    VylRef<LinearUpdatersReceiver> receiver {new LinearUpdatersReceiver()};
+    const VylUpdaterCallback finished = static_cast<VylUpdaterCallback>(&LinearUpdatersReceiver::finished);
     // Made after the objects the updaters aim at and gone before them.
     CurrentActivity current;
     VylActivity* activity = current.activity();
@@ -134,7 +134,7 @@ TEST_F(LinearUpdaters, CreatorsJoinTheGivenManagerOrTheCurrentOne)
                                                           receiver.get(), 1, 0, nullptr, nullptr, 3.0f);
     VylPoint3FUpdater* here = VylPoint3FUpdater::animate(nullptr, VylMessageId::Position3D, &a, &b, receiver.get(), 1,
                                                          0, nullptr, nullptr, 3.0f);
-    VylRef<Receiver> second(new Receiver());
+    VylRef<LinearUpdatersReceiver> second(new LinearUpdatersReceiver());
     VylPoint1FUpdater* single = VylPoint1FUpdater::animate(other.get(), VylMessageId::Float, second.get(), 1, 0,
                                                            nullptr, nullptr, 1.0f, 0.0f, 1.0f);
     ASSERT_NE(there, nullptr);

@@ -9,8 +9,8 @@ namespace {
 
 using TextStyle = VylDrawTextStyle;
 
-const VylColor4F kRed(1.0f, 0.0f, 0.0f, 1.0f);
-const VylColor4F kGrey(0.5f, 0.5f, 0.5f, 0.5f);
+const VylColor4F kStyleRed(1.0f, 0.0f, 0.0f, 1.0f);
+const VylColor4F kStyleGrey(0.5f, 0.5f, 0.5f, 0.5f);
 
 struct TextValues {
     float interline, kerning, shadowShift, outlineSize, scaleX, scaleY;
@@ -74,15 +74,15 @@ TEST(VylDrawTextStyle, DefaultsHoldUntilASetterMakesTheBlock)
     expectValues(*style.get(), kDefaults);
 
     // The constructors take the inherited part and flag 4's table.
-    VylRef<TextStyle> shadowed(new TextStyle(VylDrawStyle::FillFlat, kRed,
+    VylRef<TextStyle> shadowed(new TextStyle(VylDrawStyle::FillFlat, kStyleRed,
                                              VylDrawStyle::FlagShadow | VylDrawStyle::FlagStateStyles));
     EXPECT_TRUE(shadowed->hasFlags(VylDrawStyle::FlagShadow));
     EXPECT_TRUE(shadowed->hasStateStyles());
-    EXPECT_TRUE(shadowed->colorAt(255)->equals(&kRed));
-    VylRef<TextStyle> outlined(new TextStyle(VylDrawStyle::FillFlat, &kGrey, VylDrawStyle::FlagOutline));
+    EXPECT_TRUE(shadowed->colorAt(255)->equals(&kStyleRed));
+    VylRef<TextStyle> outlined(new TextStyle(VylDrawStyle::FillFlat, &kStyleGrey, VylDrawStyle::FlagOutline));
     EXPECT_EQ(outlined->flags(), VylDrawStyle::FlagOutline);
     EXPECT_FALSE(outlined->hasStateStyles());
-    EXPECT_TRUE(outlined->colorAt(255)->equals(&kGrey));
+    EXPECT_TRUE(outlined->colorAt(255)->equals(&kStyleGrey));
 }
 
 TEST(VylDrawTextStyle, CopyAndCloneCarryTheTextValues)
@@ -94,9 +94,9 @@ TEST(VylDrawTextStyle, CopyAndCloneCarryTheTextValues)
     EXPECT_TRUE(kerned->hasTextBlock());
     expectValues(*kerned.get(), kDefaults);
 
-    VylRef<TextStyle> outlined(new TextStyle(VylDrawStyle::FillFlat, kRed, VylDrawStyle::FlagOutline));
+    VylRef<TextStyle> outlined(new TextStyle(VylDrawStyle::FillFlat, kStyleRed, VylDrawStyle::FlagOutline));
     outlined->setOutlineSize(0.1f);
-    outlined->setColor(VylDrawStyle::ColorOutline, kGrey);
+    outlined->setColor(VylDrawStyle::ColorOutline, kStyleGrey);
     outlined->setBlending(3);
     VylRef<VylDrawStyle> copy(outlined->clone());
     ASSERT_TRUE(copy);
@@ -105,8 +105,8 @@ TEST(VylDrawTextStyle, CopyAndCloneCarryTheTextValues)
     EXPECT_FLOAT_EQ(text.outlineSize(), 0.1f);
     EXPECT_EQ(copy->flags(), VylDrawStyle::FlagOutline);
     EXPECT_EQ(copy->blending(), 2);
-    EXPECT_TRUE(copy->colorAt(255)->equals(&kRed));
-    EXPECT_TRUE(copy->colorAt(VylDrawStyle::ColorOutline)->equals(&kGrey));
+    EXPECT_TRUE(copy->colorAt(255)->equals(&kStyleRed));
+    EXPECT_TRUE(copy->colorAt(VylDrawStyle::ColorOutline)->equals(&kStyleGrey));
 
     kerned->copyTextFrom(nullptr);
     kerned->copyTextFrom(outlined.get());
@@ -117,7 +117,7 @@ TEST(VylDrawTextStyle, CopyAndCloneCarryTheTextValues)
 
 TEST(VylDrawTextStyle, SubStylesAreTextStylesWithoutTextureOrBlock)
 {
-    VylRef<TextStyle> style(new TextStyle(VylDrawStyle::FillFlat, kRed, VylDrawStyle::FlagShadow));
+    VylRef<TextStyle> style(new TextStyle(VylDrawStyle::FillFlat, kStyleRed, VylDrawStyle::FlagShadow));
     style->setKerning(0.5f);
     VylDrawStyle* pressed = style->stateStyleCreate(VylDrawStyle::StatePressed);
     ASSERT_NE(pressed, nullptr);
@@ -129,7 +129,7 @@ TEST(VylDrawTextStyle, SubStylesAreTextStylesWithoutTextureOrBlock)
     EXPECT_FLOAT_EQ(text->kerning(), 0.0f);
     EXPECT_EQ(pressed->texture(), nullptr);
     EXPECT_TRUE(pressed->hasFlags(VylDrawStyle::FlagShadow));
-    EXPECT_TRUE(pressed->colorAt(255)->equals(&kRed));
+    EXPECT_TRUE(pressed->colorAt(255)->equals(&kStyleRed));
     EXPECT_NE(pressed->colorAt(255), style->colorAt(255));
 }
 
@@ -164,7 +164,7 @@ TEST(VylDrawTextStyle, DocumentKeysMakeTheBlockOnlyWhenTheyDifferFromDefaults)
 
 TEST(VylDrawTextStyle, WrittenDocumentsReadBack)
 {
-    VylRef<TextStyle> style(new TextStyle(VylDrawStyle::FillFlat, kRed, VylDrawStyle::FlagShadow));
+    VylRef<TextStyle> style(new TextStyle(VylDrawStyle::FillFlat, kStyleRed, VylDrawStyle::FlagShadow));
     EXPECT_EQ(documentOf(*style.get()), R"({"fill_mode":"flat_color","flat_color":{"color_1":[1,0,0,1]},"shadow":true})");
 
     style->setInterline(0.5f);

@@ -11,9 +11,9 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 37.0;
+constexpr double kBadTripLength = 37.0;
 constexpr int kThings = 45;
-const char* const kKinds[] = {"twilight_rock", "twilight_tree", "twilight_monolith"};
+const char* const kBadTripKinds[] = {"twilight_rock", "twilight_tree", "twilight_monolith"};
 
 Shape lit(Shape shape, Rgb colour)
 {
@@ -61,7 +61,7 @@ Shape ground()
     return lit(shape, {0.35f, 0.25f, 0.45f});
 }
 
-Shape sky()
+Shape twilightSky()
 {
     Shape shape = surface(
         24, 8,
@@ -87,7 +87,7 @@ FileMakers badTripMakers()
         meshMaker("twilight_tree", tree, "scene_twilight"),
         meshMaker("twilight_monolith", monolith, "scene_twilight"),
         meshMaker("twilight_ground", ground, "scene_twilight"),
-        meshMaker("twilight_sky", sky, ""),
+        meshMaker("twilight_sky", twilightSky, ""),
         sceneMaker(BadTripScene, [](SceneBuilder& scene) {
             Random random = Random::forFile(sceneFile(BadTripScene));
             scene.camera("camera_1", 55.0f, {0.0f, 0.45f, 0.0f}, {-4.0f, 0.0f, 0.0f}, 0.02f, 20.0f);
@@ -96,14 +96,14 @@ FileMakers badTripMakers()
             for (int i = 0; i < kThings; ++i) {
                 const float side = i % 2 ? 1.0f : -1.0f;
                 const Vec3 position{side * float(random.between(0.3, 2.2)), 0.0f, -0.4f - 0.35f * float(i)};
-                scene.place({kKinds[i % 3], uint32_t(100 + i), position, {0.0f, float(random.between(0, 360)), 0.0f}});
+                scene.place({kBadTripKinds[i % 3], uint32_t(100 + i), position, {0.0f, float(random.between(0, 360)), 0.0f}});
             }
-            scene.path("camera_1", 0.0, kLength, 1.0,
-                       [](double t) { return Vec3{float(0.2 * std::sin(t * 0.2)), 0.45f, float(-12.0 * ease(t / kLength))}; },
+            scene.path("camera_1", 0.0, kBadTripLength, 1.0,
+                       [](double t) { return Vec3{float(0.2 * std::sin(t * 0.2)), 0.45f, float(-12.0 * ease(t / kBadTripLength))}; },
                        [](double t) { return Vec3{-4.0f, float(8.0 * std::sin(t * 0.17)), 0.0f}; });
-            scene.floatAction("wiseman_alpha", {{0.0, 0.0f}, {8.0, 0.0f}, {16.0, 0.7f}, {28.0, 0.7f}, {kLength, 0.1f}});
-            scene.floatAction("twilight_gradient_pos_z", {{0.0, -1.5f}, {kLength, 1.2f}});
-            scene.length(kLength);
+            scene.floatAction("wiseman_alpha", {{0.0, 0.0f}, {8.0, 0.0f}, {16.0, 0.7f}, {28.0, 0.7f}, {kBadTripLength, 0.1f}});
+            scene.floatAction("twilight_gradient_pos_z", {{0.0, -1.5f}, {kBadTripLength, 1.2f}});
+            scene.length(kBadTripLength);
         }),
     };
 }

@@ -11,7 +11,7 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 17.2;
+constexpr double kGoodBadLength = 17.2;
 constexpr int kRings = 24;
 
 Shape flareRing(int count, float radius)
@@ -43,13 +43,13 @@ FileMakers goodBadMakers()
                              {0.0f, 0.0f, -1.0f - 0.75f * float(i)}, {0.0f, 0.0f, start}, {1.0f, 1.0f, 1.0f},
                              name.c_str()});
                 const float turn = i % 2 ? -200.0f : 200.0f;
-                scene.spin(name.c_str(), 0.0, kLength, {0.0f, 0.0f, start}, {0.0f, 0.0f, start + turn});
+                scene.spin(name.c_str(), 0.0, kGoodBadLength, {0.0f, 0.0f, start}, {0.0f, 0.0f, start + turn});
             }
-            scene.path("camera_1", 0.0, kLength, 0.5,
-                       [](double t) { return Vec3{0.0f, 0.0f, float(-0.9 * t - 1.0 * ease(t / kLength))}; },
+            scene.path("camera_1", 0.0, kGoodBadLength, 0.5,
+                       [](double t) { return Vec3{0.0f, 0.0f, float(-0.9 * t - 1.0 * ease(t / kGoodBadLength))}; },
                        [](double t) { return Vec3{0.0f, 0.0f, float(20.0 * std::sin(t * 0.4))}; });
-            scene.floatAction("smoked_man_alpha", {{0.0, 1.0f}, {5.0, 0.35f}, {12.0, 0.35f}, {kLength, 1.0f}});
-            scene.length(kLength);
+            scene.floatAction("smoked_man_alpha", {{0.0, 1.0f}, {5.0, 0.35f}, {12.0, 0.35f}, {kGoodBadLength, 1.0f}});
+            scene.length(kGoodBadLength);
         }),
     };
 }

@@ -11,9 +11,9 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 37.5;
+constexpr double kGoodTripLength = 37.5;
 constexpr int kShapes = 40;
-const char* const kKinds[] = {"trip_torus", "trip_ball", "trip_cone", "trip_cube"};
+const char* const kGoodTripKinds[] = {"trip_torus", "trip_ball", "trip_cone", "trip_cube"};
 
 Shape pastelLit(Shape shape)
 {
@@ -53,20 +53,20 @@ FileMakers goodTripMakers()
                 const float z = -0.5f - 0.32f * float(i);
                 const Vec3 position{float(random.between(-0.7, 0.7)), float(random.between(-0.4, 0.4)), z};
                 const Vec3 turn{float(random.between(0, 360)), float(random.between(0, 360)), 0.0f};
-                scene.place({kKinds[i % 4], uint32_t(100 + i), position, turn, {1.0f, 1.0f, 1.0f}, name.c_str()});
+                scene.place({kGoodTripKinds[i % 4], uint32_t(100 + i), position, turn, {1.0f, 1.0f, 1.0f}, name.c_str()});
                 if (i % 3 == 0) {
-                    scene.spin(name.c_str(), 0.0, kLength, turn, turn + Vec3{360.0f, 180.0f, 0.0f});
+                    scene.spin(name.c_str(), 0.0, kGoodTripLength, turn, turn + Vec3{360.0f, 180.0f, 0.0f});
                 }
             }
-            scene.path("camera_1", 0.0, kLength, 1.0,
+            scene.path("camera_1", 0.0, kGoodTripLength, 1.0,
                        [](double t) {
                            return Vec3{float(0.15 * std::sin(t * 0.25)), float(0.1 * std::sin(t * 0.31)),
-                                       float(-11.0 * ease(t / kLength))};
+                                       float(-11.0 * ease(t / kGoodTripLength))};
                        },
                        [](double t) { return Vec3{0.0f, 0.0f, float(12.0 * std::sin(t * 0.15))}; });
             scene.floatAction("smoked_man_alpha", {{0.0, 0.0f}, {6.0, 0.0f}, {12.0, 0.8f}, {28.0, 0.8f}, {34.0, 0.0f},
-                                                   {kLength, 0.0f}});
-            scene.length(kLength);
+                                                   {kGoodTripLength, 0.0f}});
+            scene.length(kGoodTripLength);
         }),
     };
 }

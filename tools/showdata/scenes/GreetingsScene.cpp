@@ -11,7 +11,7 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 36.5;
+constexpr double kGreetingsLength = 36.5;
 const char* const kGroups[] = {"NIBRAX", "QUELLFORM", "OSTRAVEL", "PIXMOTH", "DUNEWARD", "KALVERT"};
 constexpr int kGroupCount = 6;
 
@@ -48,7 +48,7 @@ FileMakers greetingsMakers()
     }
     makers.push_back(sceneMaker(GreetingsScene, [](SceneBuilder& scene) {
         scene.camera("camera_1", 45.0f, {0.0f, 0.0f, 5.0f}, {}, 0.1f, 40.0f);
-        const double span = kLength / kGroupCount;
+        const double span = kGreetingsLength / kGroupCount;
         for (int i = 0; i < kGroupCount; ++i) {
             const std::string name = std::string("greeting_") + kGroups[i];
             const float side = i % 2 ? 1.0f : -1.0f;
@@ -66,7 +66,7 @@ FileMakers greetingsMakers()
                            return Vec3{float(8.0 * std::sin(s * 4.0)), float(side * (30.0 - 60.0 * s)), 0.0f};
                        });
         }
-        scene.length(kLength);
+        scene.length(kGreetingsLength);
     }));
     return makers;
 }

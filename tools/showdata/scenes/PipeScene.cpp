@@ -9,7 +9,7 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 32.0;
+constexpr double kPipeSceneLength = 32.0;
 constexpr float kRadius = 0.6f;
 constexpr float kPipeLength = 30.0f;
 
@@ -69,15 +69,15 @@ FileMakers pipeMakers()
             scene.place({"pipe_tube"});
             scene.place({"pipe_lamps"});
             scene.place({"pipe_grate", 0, {0.0f, -0.55f, -12.0f}, {}, {1.0f, 1.0f, 1.0f}, "smoke_emiter"});
-            scene.path("camera_1", 0.0, kLength, 1.0,
+            scene.path("camera_1", 0.0, kPipeSceneLength, 1.0,
                        [](double t) {
                            return Vec3{float(0.12 * std::sin(t * 0.4)), float(0.05 * std::sin(t * 0.7)),
-                                       float(1.0 - 20.0 * ease(t / kLength))};
+                                       float(1.0 - 20.0 * ease(t / kPipeSceneLength))};
                        },
                        [](double t) { return Vec3{-4.0f, 0.0f, float(4.0 * std::sin(t * 0.3))}; });
             scene.intAction("event", {{0.0, 0.0f}, {3.0, 1.0f}, {7.0, 2.0f}, {11.0, 3.0f}, {15.0, 4.0f},
                                       {20.0, 5.0f}, {22.5, 0.0f}});
-            scene.length(kLength);
+            scene.length(kPipeSceneLength);
         }),
     };
 }

@@ -11,7 +11,7 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 36.5;
+constexpr double kRoomLength = 36.5;
 constexpr double kCreditSpan = 3.5;
 constexpr double kFirstCredit = 0.8;
 
@@ -64,7 +64,7 @@ Shape vase()
     return shape;
 }
 
-Shape lamp()
+Shape roomLamp()
 {
     Shape shape = cylinder(0.03f, 1.4f, 8);
     translate(&shape, {0.0f, 0.7f, 0.0f});
@@ -124,7 +124,7 @@ FileMakers roomMakers()
         meshMaker("room_table", table, "scene_wood"),
         meshMaker("room_chair", chair, "scene_wood"),
         meshMaker("room_vase", vase, "scene_marble"),
-        meshMaker("room_lamp", lamp, ""),
+        meshMaker("room_lamp", roomLamp, ""),
         meshMaker("room_ball", ball, ""),
         meshMaker("room_floor", floorPlane, "scene_tiles"),
         meshMaker("room_walls", walls, "scene_wood"),
@@ -141,19 +141,19 @@ FileMakers roomMakers()
             scene.place({"room_vase", 103, {0.7f, 0.0f, 1.1f}});
             scene.place({"room_lamp", 104, {-1.8f, 0.0f, -1.5f}});
             scene.place({"room_ball", 105, {1.3f, 0.0f, 1.0f}});
-            scene.path("camera_1", 0.0, kLength, 1.0,
+            scene.path("camera_1", 0.0, kRoomLength, 1.0,
                        [](double t) {
-                           const double a = 0.2 + 1.6 * t / kLength;
+                           const double a = 0.2 + 1.6 * t / kRoomLength;
                            return Vec3{float(3.4 * std::sin(a)), float(1.5 - 0.2 * std::sin(t * 0.2)), float(3.4 * std::cos(a))};
                        },
-                       [](double t) { return Vec3{-14.0f, float((0.2 + 1.6 * t / kLength) * 57.29578), 0.0f}; });
+                       [](double t) { return Vec3{-14.0f, float((0.2 + 1.6 * t / kRoomLength) * 57.29578), 0.0f}; });
             std::vector<ValueKey> credits{{0.0, -1.0f}};
             for (int i = 0; i < 10; ++i) {
                 credits.push_back({kFirstCredit + kCreditSpan * i, float(i)});
             }
             credits.push_back({kFirstCredit + kCreditSpan * 10.0, -1.0f});
             scene.intAction("credit", credits);
-            scene.length(kLength);
+            scene.length(kRoomLength);
         }),
     };
 }

@@ -10,7 +10,7 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 18.3;
+constexpr double kSleepingManLength = 18.3;
 constexpr int kLights = 16;
 
 Lighting night()
@@ -64,7 +64,7 @@ Shape star()
     return shape;
 }
 
-Shape lamp()
+Shape sleeperLamp()
 {
     Shape shape = sphere(0.09f, 12, 8);
     mergeAt(&shape, cylinder(0.02f, 0.12f, 6), {0.0f, -0.1f, 0.0f});
@@ -81,7 +81,7 @@ FileMakers sleepingManMakers()
         meshMaker("sleeper_figure", sleeper, ""),
         meshMaker("sleeper_room", room, "scene_night_wall"),
         meshMaker("sleeper_star", star, ""),
-        meshMaker("sleeper_lamp", lamp, ""),
+        meshMaker("sleeper_lamp", sleeperLamp, ""),
         sceneMaker(SleepingManScene, [](SceneBuilder& scene) {
             scene.camera("camera_1", 55.0f, {0.0f, 1.3f, -0.6f}, {-30.0f, 0.0f, 0.0f}, 0.05f, 30.0f);
             scene.place({"sleeper_room"});
@@ -93,13 +93,13 @@ FileMakers sleepingManMakers()
                 scene.place({i % 4 < 2 ? "sleeper_star" : "sleeper_lamp", uint32_t(50 + i),
                              {side, 1.2f + 0.5f * std::sin(float(i)), z}, {0.0f, side > 0.0f ? -90.0f : 90.0f, 0.0f}});
             }
-            scene.path("camera_1", 0.0, kLength, 1.0,
+            scene.path("camera_1", 0.0, kSleepingManLength, 1.0,
                        [](double t) {
-                           const double s = ease(t / kLength);
+                           const double s = ease(t / kSleepingManLength);
                            return Vec3{0.0f, float(1.3 + 0.4 * s), float(-0.6 + 8.5 * s)};
                        },
-                       [](double t) { return Vec3{float(-30.0 + 18.0 * ease(t / kLength)), 0.0f, 0.0f}; });
-            scene.length(kLength);
+                       [](double t) { return Vec3{float(-30.0 + 18.0 * ease(t / kSleepingManLength)), 0.0f, 0.0f}; });
+            scene.length(kSleepingManLength);
         }),
     };
 }

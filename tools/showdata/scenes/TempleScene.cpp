@@ -11,7 +11,7 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 20.0;
+constexpr double kTempleLength = 20.0;
 constexpr int kColumnPairs = 24;
 constexpr float kSpacing = 0.3f;
 constexpr int kMists = 12;
@@ -82,9 +82,9 @@ FileMakers templeMakers()
                              {float(random.between(-0.2, 0.2)), float(random.between(0.06, 0.2)),
                               -0.6f - 0.55f * float(i)}});
             }
-            scene.path("camera_1", 0.0, kLength, 1.0,
-                       [](double t) { return Vec3{0.0f, 0.17f, float(0.5 - 5.6 * ease(t / kLength) - 0.1 * t / kLength)}; });
-            scene.length(kLength);
+            scene.path("camera_1", 0.0, kTempleLength, 1.0,
+                       [](double t) { return Vec3{0.0f, 0.17f, float(0.5 - 5.6 * ease(t / kTempleLength) - 0.1 * t / kTempleLength)}; });
+            scene.length(kTempleLength);
         }),
     };
 }

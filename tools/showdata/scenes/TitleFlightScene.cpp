@@ -12,7 +12,7 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 40.0;
+constexpr double kTitleFlightLength = 40.0;
 
 float hills(const tex::TileNoise& noise, float x, float z)
 {
@@ -31,7 +31,7 @@ Shape land()
     return shape;
 }
 
-Shape sky()
+Shape titleSky()
 {
     constexpr float kRadius = 30.0f;
     Shape shape = sphere(kRadius, 24, 12);
@@ -52,20 +52,20 @@ FileMakers titleFlightMakers()
 {
     return {
         meshMaker("title_land", land, "scene_ground"),
-        meshMaker("title_sky", sky, "scene_dusk_sky", 1),
+        meshMaker("title_sky", titleSky, "scene_dusk_sky", 1),
         sceneMaker(TitleFlightScene, [](SceneBuilder& scene) {
             scene.camera("camera_1", 50.0f, {0.0f, 2.4f, 10.0f}, {-6.0f, 0.0f, 0.0f}, 0.1f, 60.0f);
             scene.place({"title_sky", 0, {0.0f, -4.0f, 0.0f}});
             scene.place({"title_land", 50});
-            scene.path("camera_1", 0.0, kLength, 1.0,
+            scene.path("camera_1", 0.0, kTitleFlightLength, 1.0,
                        [](double t) {
-                           const double s = ease(t / kLength);
+                           const double s = ease(t / kTitleFlightLength);
                            return Vec3{float(2.0 * std::sin(t * 0.08)), float(2.4 - 0.6 * s), float(10.0 - 16.0 * s)};
                        },
-                       [](double t) { return Vec3{float(-6.0 + 3.0 * ease(t / kLength)), float(10.0 * std::sin(t * 0.05)), 0.0f}; });
-            scene.floatAction("black_screen", {{0.0, 1.0f}, {0.5, 1.0f}, {4.0, 0.0f}, {kLength, 0.0f}});
-            scene.floatAction("morvandyle_logo", {{0.0, 0.0f}, {24.0, 0.0f}, {30.0, 1.0f}, {kLength, 1.0f}});
-            scene.length(kLength);
+                       [](double t) { return Vec3{float(-6.0 + 3.0 * ease(t / kTitleFlightLength)), float(10.0 * std::sin(t * 0.05)), 0.0f}; });
+            scene.floatAction("black_screen", {{0.0, 1.0f}, {0.5, 1.0f}, {4.0, 0.0f}, {kTitleFlightLength, 0.0f}});
+            scene.floatAction("morvandyle_logo", {{0.0, 0.0f}, {24.0, 0.0f}, {30.0, 1.0f}, {kTitleFlightLength, 1.0f}});
+            scene.length(kTitleFlightLength);
         }),
     };
 }

@@ -11,7 +11,7 @@ namespace showdata::scenes {
 
 namespace {
 
-constexpr double kLength = 24.0;
+constexpr double kTitleMonumentLength = 24.0;
 
 Shape monument()
 {
@@ -61,16 +61,16 @@ FileMakers titleMonumentMakers()
             scene.place({"title_sky", 0, {0.0f, -4.0f, 0.0f}});
             scene.place({"title_plateau"});
             scene.place({"title_monument", 0, {}, {0.0f, 20.0f, 0.0f}});
-            scene.path("camera_1", 0.0, kLength, 1.0,
+            scene.path("camera_1", 0.0, kTitleMonumentLength, 1.0,
                        [](double t) {
-                           const double s = ease(t / kLength);
+                           const double s = ease(t / kTitleMonumentLength);
                            return Vec3{float(1.5 * s), float(1.6 + 1.8 * s), float(4.0 + 8.0 * s)};
                        },
                        [](double t) {
-                           const double s = ease(t / kLength);
+                           const double s = ease(t / kTitleMonumentLength);
                            return Vec3{float(4.0 - 12.0 * s), float(7.0 * s), 0.0f};
                        });
-            scene.length(kLength);
+            scene.length(kTitleMonumentLength);
         }),
     };
 }

@@ -7,6 +7,7 @@
 #include "graphics3d/meshes/VylMeshTextureLayer.h"
 #include "graphics3d/meshes/VylMeshVertexColorsLayer.h"
 #include "tests/support/GLContext.h"
+#include "tests/support/Pi.h"
 #include "tests/support/TempFolder.h"
 #include "tools/showdata/meshes/MeshFile.h"
 #include "tools/showdata/meshes/Primitives.h"
@@ -15,7 +16,6 @@
 namespace {
 
 using namespace showdata::meshes;
-constexpr float kPi = 3.14159265f;
 
 // The enclosed volume by the divergence theorem: positive only when every
 // triangle faces out, and the size of the solid when it is closed.

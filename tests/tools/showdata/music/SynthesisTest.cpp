@@ -12,7 +12,7 @@ namespace {
 
 using namespace showdata::music;
 
-constexpr int Rate = 44100;
+constexpr int SynthesisRate = 44100;
 
 const Voice allVoices[] = {Voice::Bass,  Voice::Pad,  Voice::Lead, Voice::Bell,    Voice::Arp,
                            Voice::Stab,  Voice::Riser, Voice::Kick, Voice::Snare, Voice::Clap,
@@ -24,7 +24,7 @@ const Voice allVoices[] = {Voice::Bass,  Voice::Pad,  Voice::Lead, Voice::Bell, 
 TEST(MusicSynthesis, EveryVoiceRisesFromAndFallsBackToSilence)
 {
     for (Voice voice : allVoices) {
-        Bus bus(Rate, Rate * 4);
+        Bus bus(SynthesisRate, SynthesisRate * 4);
         Note note{voice, 0.5, 0.4, 57.0f, 1.0f, 0.3f, 1.0f, 0.0f, 12345u};
         playNote(note, bus);
         int64_t first = bus.frameAt(0.5);
@@ -57,9 +57,9 @@ TEST(MusicSynthesis, EveryVoiceRisesFromAndFallsBackToSilence)
 // lies outside the piece.
 TEST(MusicSynthesis, BusesPlacedInThePieceSumFrameByFrame)
 {
-    Bus piece(Rate, 100);
-    Bus early(Rate, 30, 0);
-    Bus late(Rate, 30, 90);
+    Bus piece(SynthesisRate, 100);
+    Bus early(SynthesisRate, 30, 0);
+    Bus late(SynthesisRate, 30, 90);
     for (int64_t frame = 0; frame < 120; ++frame) {
         early.add(frame, 1.0f, 2.0f, 3.0f);
         late.add(frame, float(frame), 0.0f, 0.0f);
@@ -77,8 +77,8 @@ TEST(MusicSynthesis, BusesPlacedInThePieceSumFrameByFrame)
 TEST(MusicSynthesis, BandLimitedShapesStayInRangeAndTheSineIsExact)
 {
     for (double hz : {55.0, 880.0, 7040.0}) {
-        Phase phase(hz, Rate, 0.1);
-        for (int i = 0; i < Rate / 10; ++i) {
+        Phase phase(hz, SynthesisRate, 0.1);
+        for (int i = 0; i < SynthesisRate / 10; ++i) {
             EXPECT_LE(std::abs(sawWave(phase)), 1.3f);
             EXPECT_LE(std::abs(squareWave(phase, 0.3f)), 1.3f);
             phase.advance();
@@ -109,7 +109,7 @@ TEST(MusicSynthesis, TheLimiterHoldsEveryPeakUnderTheCeilingAndLeavesQuietSoundA
             left[size_t(i)] = c.sample(i);
             right[size_t(i)] = -0.5f * c.sample(i);
         }
-        limitPeaks(left, right, Rate, ceiling, 0.004, 0.1);
+        limitPeaks(left, right, SynthesisRate, ceiling, 0.004, 0.1);
         float peak = 0.0f;
         for (size_t i = 0; i < left.size(); ++i) {
             peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
@@ -123,7 +123,7 @@ TEST(MusicSynthesis, TheLimiterHoldsEveryPeakUnderTheCeilingAndLeavesQuietSoundA
     }
     std::vector<float> left = quiet;
     std::vector<float> right = quiet;
-    limitPeaks(left, right, Rate, ceiling, 0.004, 0.1);
+    limitPeaks(left, right, SynthesisRate, ceiling, 0.004, 0.1);
     EXPECT_EQ(left, quiet);
     EXPECT_EQ(right, quiet);
 }

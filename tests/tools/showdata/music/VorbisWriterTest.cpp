@@ -12,7 +12,7 @@ namespace {
 
 using namespace showdata::music;
 
-constexpr int Rate = 44100;
+constexpr int VorbisRate = 44100;
 
 struct Signal {
     std::vector<float> left;
@@ -23,7 +23,7 @@ Signal chord(int frames)
 {
     Signal signal{std::vector<float>(size_t(frames)), std::vector<float>(size_t(frames))};
     for (int i = 0; i < frames; ++i) {
-        double t = double(i) / Rate;
+        double t = double(i) / VorbisRate;
         signal.left[size_t(i)] = float(0.3 * std::sin(2 * M_PI * 220.0 * t) + 0.2 * std::sin(2 * M_PI * 330.0 * t));
         signal.right[size_t(i)] = float(0.3 * std::sin(2 * M_PI * 277.2 * t));
     }
@@ -54,22 +54,22 @@ int64_t decodedFrames(const std::vector<uint8_t>& bytes)
 // differ; with it they are the same bytes, and still a valid stream.
 TEST(VorbisWriter, OneSoundAlwaysGivesTheSameDecodableBytes)
 {
-    Signal signal = chord(Rate);
-    std::vector<uint8_t> first = encodeVorbis(signal.left, signal.right, Rate, 0.5, 0x4d6f7276u);
-    std::vector<uint8_t> second = encodeVorbis(signal.left, signal.right, Rate, 0.5, 0x4d6f7276u);
+    Signal signal = chord(VorbisRate);
+    std::vector<uint8_t> first = encodeVorbis(signal.left, signal.right, VorbisRate, 0.5, 0x4d6f7276u);
+    std::vector<uint8_t> second = encodeVorbis(signal.left, signal.right, VorbisRate, 0.5, 0x4d6f7276u);
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == second);
-    EXPECT_EQ(decodedFrames(first), Rate);
-    std::vector<uint8_t> other = encodeVorbis(signal.left, signal.right, Rate, 0.5, 7u);
+    EXPECT_EQ(decodedFrames(first), VorbisRate);
+    std::vector<uint8_t> other = encodeVorbis(signal.left, signal.right, VorbisRate, 0.5, 7u);
     EXPECT_EQ(other.size(), first.size());
     EXPECT_FALSE(other == first) << "the serial is in every page";
-    EXPECT_EQ(decodedFrames(other), Rate);
+    EXPECT_EQ(decodedFrames(other), VorbisRate);
 }
 
 TEST(VorbisWriter, SerialsAreOnlyWrittenIntoWholeOggPages)
 {
-    Signal signal = chord(Rate / 10);
-    std::vector<uint8_t> stream = encodeVorbis(signal.left, signal.right, Rate, 0.5, 1u);
+    Signal signal = chord(VorbisRate / 10);
+    std::vector<uint8_t> stream = encodeVorbis(signal.left, signal.right, VorbisRate, 0.5, 1u);
     ASSERT_GT(stream.size(), 100u);
     struct Case {
         const char* name;

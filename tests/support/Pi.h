@@ -1,0 +1,6 @@
+#pragma once
+
+#include <numbers>
+
+// The tests' angles in radians.
+constexpr float kPi = std::numbers::pi_v<float>;
