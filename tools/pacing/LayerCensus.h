@@ -75,8 +75,8 @@ private:
 double predictMs(const double layers[KindCount], const LayerCosts& costs);
 
 // The table a person reads: a part a line with its layers of each kind,
-// the predicted time, the measured median (when `measuredMs` holds the
-// state; from a paced run) and the 60 Hz budget.
+// the predicted time, the measured one (when `measuredMs` holds the state;
+// from a paced run) and the 60 Hz budget.
 std::string formatTable(const std::vector<PartLayers>& parts, const std::map<int32_t, double>& measuredMs);
 
 // The cost table: milliseconds per full-screen layer of each kind and per present.

@@ -11,7 +11,8 @@
 // with occlusion queries the fragments every draw writes, by kind; it prints
 // for each part the median full-screen layers a frame of each kind, the
 // frame time those predict (layers times cost, plus presenting) and, from a
-// paced_show swap log given with --swaps, the median frame time measured.
+// paced_show swap log given with --swaps, the mean frame time measured
+// (the median of a paced part that keeps up is the display's period).
 // Pin it to the processors the show is measured on; run it from the build
 // folder, where the show's data is.
 //
@@ -368,7 +369,7 @@ bool runCensus(double step, census::LayerCensus* layers)
     return true;
 }
 
-// The median frame time of each part in a paced_show swap log.
+// The mean frame time of each part in a paced_show swap log.
 bool measuredFromSwaps(const std::string& path, std::map<int32_t, double>* measured)
 {
     std::ifstream file(path, std::ios::binary);
@@ -381,8 +382,8 @@ bool measuredFromSwaps(const std::string& path, std::map<int32_t, double>* measu
         return false;
     }
     for (const pacing::PartPacing& part : pacing::summarize(swaps, kFirstPart, kEndPart)) {
-        if (part.state != 0) {
-            (*measured)[part.state] = part.medianMs;
+        if (part.state != 0 && part.fps > 0.0) {
+            (*measured)[part.state] = 1000.0 / part.fps;
         }
     }
     return true;
