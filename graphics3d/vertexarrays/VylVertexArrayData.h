@@ -40,6 +40,10 @@ public:
     bool isDirty() const { return (flags_ & FlagDirty) != 0; }
     void setDirty() { flags_ = uint8_t(flags_ | FlagDirty); }
     void clearDirty() { flags_ = uint8_t(flags_ & ~FlagDirty); }
+    // A value the builder of the content keeps with it, to tell later
+    // whether the content still suits the draw; 0 at first.
+    uint32_t buildKey() const { return buildKey_; }
+    void setBuildKey(uint32_t key) { buildKey_ = key; }
 
     // Stores vertexCount as the vertex count and gives the slot a zeroed
     // block of coordinates x vertexCount elements of the type (an allocation
@@ -112,6 +116,7 @@ private:
     void setPointer(uint32_t slot, const VylVertexArrayLayer* layer) const;
 
     uint8_t flags_ = FlagDirty;
+    uint32_t buildKey_ = 0;
     VylVertexArrayLayer* layers_[SlotCount] = {};
     uint32_t vertexCount_ = 0;
     uint32_t primitive_ = 0;

@@ -207,10 +207,13 @@ public:
     void drawTextAt(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
                     VylVertexArrayData* data, float x, float y);
     // The quads of the text into the vertex data (6 indices and 4 vertices
-    // per unit; units without a character leave their slots zero); a null or
-    // empty string empties it. The dirty flag is cleared.
+    // per unit; units without a character or blank ones leave their slots
+    // zero); a null or empty string empties it. Each quad covers only its
+    // character's ink for draws that sample the atlas's mipmap levels 0 to
+    // `inkLevel` (the whole cell beyond the levels characters keep ink of).
+    // The dirty flag is cleared; the build key is the level.
     void buildGeometry(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
-                       VylVertexArrayData* data);
+                       VylVertexArrayData* data, uint32_t inkLevel = VylFontChar::kInkLevels);
     // Draws the quads at the current transform: shadow, outline, then the
     // text. A font without atlas draws nothing.
     void drawGeometry(VylStringU16* string, bool in2D, uint32_t alignment, const VylDrawTextStyle* style,

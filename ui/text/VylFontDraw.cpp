@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/VylObject.h"
 #include "graphics3d/VylCamera.h"
@@ -10,6 +11,7 @@
 #include "math/VylMatrixStack.h"
 #include "ui/text/VylDrawTextStyle.h"
 #include "ui/text/VylFont.h"
+#include "ui/text/VylFontInk.h"
 #include "ui/text/VylStringU16.h"
 
 namespace {
@@ -44,6 +46,36 @@ void setAtlasBlending(uint8_t format)
     }
 }
 
+// Window pixels that one unit of the current modelview spans, the lesser
+// of its two axes; 0 when the projection is no flat one.
+float pixelsPerFontUnit()
+{
+    GLfloat modelview[16];
+    GLfloat projection[16];
+    GLint viewport[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (projection[3] != 0.0f || projection[7] != 0.0f || projection[11] != 0.0f || projection[15] == 0.0f) {
+        return 0.0f;
+    }
+    float least = 0.0f;
+    for (int axis = 0; axis < 2; ++axis) {
+        // The axis through both matrices, to window pixels.
+        float window[2];
+        for (int row = 0; row < 2; ++row) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) {
+                sum += projection[k * 4 + row] * modelview[axis * 4 + k];
+            }
+            window[row] = sum / projection[15] * float(viewport[2 + row]) * 0.5f;
+        }
+        const float length = std::sqrt(window[0] * window[0] + window[1] * window[1]);
+        least = axis == 0 ? length : std::min(least, length);
+    }
+    return least;
+}
+
 }  // namespace
 
 void VylFont::drawGeometry(VylStringU16* string, bool in2D, uint32_t alignment, const VylDrawTextStyle* style,
@@ -56,8 +88,14 @@ void VylFont::drawGeometry(VylStringU16* string, bool in2D, uint32_t alignment, 
         return;
     }
     VylRef<VylVertexArrayData> held(geometry->retain());
-    if (geometry->isDirty()) {
-        buildGeometry(string, alignment, style, geometry);
+    // Quads cut for the mipmap levels this draw can sample; data cut for
+    // others is cut again.
+    // A monospace cell is not one texel a unit wide, and text in depth
+    // shrinks along it: both keep whole cells.
+    const bool flat = in2D && !hasAttributes(AttributeMonospace);
+    const uint32_t inkLevel = flat ? VylFontInk::levelForScale(pixelsPerFontUnit()) : VylFontChar::kInkLevels;
+    if (geometry->isDirty() || geometry->buildKey() != inkLevel) {
+        buildGeometry(string, alignment, style, geometry, inkLevel);
     }
 
     glEnable(GL_TEXTURE_2D);

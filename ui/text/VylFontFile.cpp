@@ -8,6 +8,7 @@
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylValueArith.h"
 #include "ui/text/VylFont.h"
+#include "ui/text/VylFontInk.h"
 
 namespace {
 
@@ -141,8 +142,10 @@ int32_t VylFont::readDocument(const cJSON* document, const char* path, VylTextur
     }
     setTexture(atlas);
     if (atlas_) {
+        const VylFontInk ink(atlas_);
         for (uint32_t i = 0; i < count_; ++i) {
             if (characters_[i]) {
+                ink.measure(characters_[i]);
                 characters_[i]->scaleToAtlas(static_cast<float>(atlas_->width()),
                                              static_cast<float>(atlas_->height()));
             }

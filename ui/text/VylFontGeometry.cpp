@@ -50,6 +50,23 @@ bool gradientColors(const VylDrawTextStyle* style, float colors[kVerticesPerQuad
     return true;
 }
 
+// Exact at both ends, so an uncut cell keeps its coordinates bit for bit.
+float lerp(float from, float to, float fraction)
+{
+    return from * (1.0f - fraction) + to * fraction;
+}
+
+// The gradient's colour at a point of the cell given as fractions across
+// and down it, from the colours of its corners in vertex order.
+void cornerColor(const float colors[kVerticesPerQuad][4], float across, float down, float* out)
+{
+    for (int c = 0; c < 4; ++c) {
+        const float upper = lerp(colors[0][c], colors[3][c], across);
+        const float lower = lerp(colors[1][c], colors[2][c], across);
+        out[c] = lerp(upper, lower, down);
+    }
+}
+
 void emptyGeometry(VylVertexArrayData* data)
 {
     data->clearLayers();
@@ -60,11 +77,12 @@ void emptyGeometry(VylVertexArrayData* data)
 }  // namespace
 
 void VylFont::buildGeometry(VylStringU16* string, uint32_t alignment, const VylDrawTextStyle* style,
-                            VylVertexArrayData* data)
+                            VylVertexArrayData* data, uint32_t inkLevel)
 {
     if (!data) {
         return;
     }
+    data->setBuildKey(inkLevel);
     const uint32_t units = string ? string->length() : 0;
     if (!string || string->isEmpty() || units == 0 || units > kMostUnits) {
         emptyGeometry(data);
@@ -137,33 +155,51 @@ void VylFont::buildGeometry(VylStringU16* string, uint32_t alignment, const VylD
                 continue;
             }
             const float step = monospace ? static_cast<float>(width_) : static_cast<float>(record->width());
-            const float bottom = top - height;
+            const float start = x;
+            right = start + step;
+            x += step;
+            if (kerning != 0.0f && j + 1 < length) {
+                x += kerning;
+            }
+            // A blank character advances without a quad to draw.
+            if (!record->hasInk(inkLevel)) {
+                continue;
+            }
+            // Only the inked part of the cell, with its texture coordinates
+            // cut down alike, so every pixel samples what it did.
+            const float* ink = record->ink(inkLevel);
+            const float inkLeft = ink[0];
+            const float inkTop = ink[1];
+            const float inkRight = ink[2];
+            const float inkBottom = ink[3];
+            const float quadLeft = start + step * inkLeft;
+            const float quadRight = start + step * inkRight;
+            const float quadTop = top - height * inkTop;
+            const float quadBottom = top - height * inkBottom;
             float* position = positions + quad * kVerticesPerQuad * 2;
-            const float corners[8] = {x, top, x, bottom, x + step, bottom, x + step, top};
-            const float uv[8] = {record->left(),  record->top(),    record->left(),  record->bottom(),
-                                 record->right(), record->bottom(), record->right(), record->top()};
+            const float corners[8] = {quadLeft, quadTop, quadLeft, quadBottom, quadRight, quadBottom, quadRight, quadTop};
+            const float u0 = lerp(record->left(), record->right(), inkLeft);
+            const float u1 = lerp(record->left(), record->right(), inkRight);
+            const float v0 = lerp(record->top(), record->bottom(), inkTop);
+            const float v1 = lerp(record->top(), record->bottom(), inkBottom);
+            const float uv[8] = {u0, v0, u0, v1, u1, v1, u1, v0};
             float* coords = texCoords + quad * kVerticesPerQuad * 2;
             for (int k = 0; k < 8; ++k) {
                 position[k] = corners[k];
                 coords[k] = uv[k];
             }
             if (gradient) {
+                const float at[kVerticesPerQuad][2] = {
+                    {inkLeft, inkTop}, {inkLeft, inkBottom}, {inkRight, inkBottom}, {inkRight, inkTop}};
                 float* color = vertexColors + quad * kVerticesPerQuad * 4;
                 for (uint32_t v = 0; v < kVerticesPerQuad; ++v) {
-                    for (int c = 0; c < 4; ++c) {
-                        color[v * 4 + c] = colors[v][c];
-                    }
+                    cornerColor(colors, at[v][0], at[v][1], color + v * 4);
                 }
             }
             const uint32_t base = quad * kVerticesPerQuad;
             const uint32_t triangles[kIndicesPerQuad] = {base, base + 1, base + 2, base, base + 2, base + 3};
             for (uint32_t k = 0; k < kIndicesPerQuad; ++k) {
                 indices[quad * kIndicesPerQuad + k] = triangles[k];
-            }
-            right = x + step;
-            x += step;
-            if (kerning != 0.0f && j + 1 < length) {
-                x += kerning;
             }
             ++quad;
         }
