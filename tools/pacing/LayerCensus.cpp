@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "PartPacing.h"
 #include "demo/report/ReportText.h"
 
 namespace census {
@@ -11,15 +12,6 @@ namespace {
 
 // The 60 Hz frame.
 constexpr double kBudgetMs = 1000.0 / 60.0;
-
-double median(std::vector<double> values)
-{
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 }  // namespace
 
@@ -74,11 +66,11 @@ std::vector<PartLayers> LayerCensus::summarize(const LayerCosts& costs) const
         for (int kind = 0; kind < KindCount; ++kind) {
             std::transform(frames.begin(), frames.end(), column.begin(),
                            [kind](const FrameLayers& frame) { return frame.layers[kind]; });
-            part.layers[kind] = median(column);
+            part.layers[kind] = pacing::median(column);
         }
         std::transform(frames.begin(), frames.end(), column.begin(),
                        [&costs](const FrameLayers& frame) { return predictMs(frame.layers, costs); });
-        part.predictedMs = median(column);
+        part.predictedMs = pacing::median(column);
         parts.push_back(part);
     }
     return parts;

@@ -49,30 +49,11 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-constexpr int kDepth = 24;
-constexpr int32_t kFirstPart = 4;
-constexpr int32_t kEndPart = 15;
-constexpr int32_t kReport = 16;
 // Layers a timed trial draws, and trials a median is taken of.
 constexpr int kLayersPerTrial = 8;
 constexpr int kTrials = 15;
 constexpr int kPresentTrials = 60;
 constexpr int kTextureSize = 1024;
-
-double wallSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 // The median milliseconds of a piece of work, finished by the renderer.
 double timedMs(int trials, const std::function<void()>& before, const std::function<void()>& work)
@@ -81,12 +62,12 @@ double timedMs(int trials, const std::function<void()>& before, const std::funct
     for (int i = 0; i < trials; ++i) {
         before();
         glFinish();
-        const double start = wallSeconds();
+        const double start = pacing::monotonicSeconds();
         work();
         glFinish();
-        times.push_back((wallSeconds() - start) * 1000.0);
+        times.push_back((pacing::monotonicSeconds() - start) * 1000.0);
     }
-    return median(times);
+    return pacing::median(times);
 }
 
 // A texture of noise the size of the show's largest, mipmapped as the
@@ -122,8 +103,8 @@ GLuint makeTexture(bool alpha)
 // colours, for the 3D fill.
 void drawLayer(bool scene)
 {
-    const float w = float(kWidth);
-    const float h = float(kHeight);
+    const float w = float(pacing::kWindowWidth);
+    const float h = float(pacing::kWindowHeight);
     // Texture coordinates of one texel a pixel.
     const float u = w / float(kTextureSize);
     const float v = h / float(kTextureSize);
@@ -150,7 +131,7 @@ void setPixelCamera()
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0.0, kWidth, 0.0, kHeight, -1.0, 1.0);
+    glOrtho(0.0, pacing::kWindowWidth, 0.0, pacing::kWindowHeight, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
@@ -159,7 +140,7 @@ void setSceneCamera()
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(60.0, double(kWidth) / kHeight, 1.0, 100.0);
+    gluPerspective(60.0, double(pacing::kWindowWidth) / pacing::kWindowHeight, 1.0, 100.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
@@ -203,7 +184,7 @@ census::LayerCosts measureCosts(SDL_Window* window)
 {
     const GLuint opaqueTexture = makeTexture(false);
     const GLuint alphaTexture = makeTexture(true);
-    glViewport(0, 0, kWidth, kHeight);
+    glViewport(0, 0, pacing::kWindowWidth, pacing::kWindowHeight);
     glClearColor(0.2f, 0.2f, 0.2f, 1.0f);
     const auto clear = [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); };
     census::LayerCosts costs;
@@ -237,7 +218,7 @@ bool measureInWindow(census::LayerCosts* costs)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("layer_cost", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow("layer_cost", 0, 0, pacing::kWindowWidth, pacing::kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     const bool made = context != nullptr;
     if (made) {
@@ -337,14 +318,14 @@ bool runCensus(double step, census::LayerCensus* layers)
     };
     options.onFrame = [layers, &reportSeen](const steppedrun::Frame& frame) {
         if (frame.number == 1) {
-            SDL_SetWindowSize(host::SdlWindowSystem::sdlWindow(VylPlatform::window()), kWidth, kHeight);
+            SDL_SetWindowSize(host::SdlWindowSystem::sdlWindow(VylPlatform::window()), pacing::kWindowWidth, pacing::kWindowHeight);
             counting.on = loadQueryCalls();
         }
         if (counting.on) {
             readQueries(layers);
-            layers->endFrame(frame.state, kFirstPart, kEndPart);
+            layers->endFrame(frame.state, pacing::kFirstPartState, pacing::kLastPartState);
         }
-        if (frame.state == kReport && !reportSeen) {
+        if (frame.state == pacing::kReportState && !reportSeen) {
             reportSeen = true;
             steppedrun::pushKey(SDL_SCANCODE_ESCAPE);
         }
@@ -381,7 +362,7 @@ bool measuredFromSwaps(const std::string& path, std::map<int32_t, double>* measu
         std::fprintf(stderr, "layer_cost: %s is no paced_show swap log\n", path.c_str());
         return false;
     }
-    for (const pacing::PartPacing& part : pacing::summarize(swaps, kFirstPart, kEndPart)) {
+    for (const pacing::PartPacing& part : pacing::summarize(swaps, pacing::kFirstPartState, pacing::kLastPartState)) {
         if (part.state != 0 && part.fps > 0.0) {
             (*measured)[part.state] = 1000.0 / part.fps;
         }
@@ -452,7 +433,7 @@ int main(int argc, char** argv)
     const char* display = std::getenv("DISPLAY");
     if (ownDisplay || !display || !*display) {
         std::string error;
-        if (!server.start(kWidth, kHeight, kDepth, &error)) {
+        if (!server.start(pacing::kWindowWidth, pacing::kWindowHeight, pacing::kWindowDepth, &error)) {
             std::fprintf(stderr, "layer_cost: %s\n", error.c_str());
             return 1;
         }
@@ -470,14 +451,14 @@ int main(int argc, char** argv)
     const int processorCount = sched_getaffinity(0, sizeof(processors), &processors) == 0 ? CPU_COUNT(&processors) : 0;
     double load = -1.0;
     getloadavg(&load, 1);
-    std::printf("%d x %d pixels in a window%s%s, %d processors, load average %.1f\n", kWidth, kHeight,
+    std::printf("%d x %d pixels in a window%s%s, %d processors, load average %.1f\n", pacing::kWindowWidth, pacing::kWindowHeight,
                 server.display().empty() ? "" : " on Xvfb ", server.display().c_str(), processorCount, load);
     std::printf("one full-screen layer (medians of %d trials):\n", kTrials);
     std::fputs(census::formatCosts(costs).c_str(), stdout);
     if (costsOnly) {
         return 0;
     }
-    census::LayerCensus layers(double(kWidth) * kHeight);
+    census::LayerCensus layers(double(pacing::kWindowWidth) * pacing::kWindowHeight);
     if (!runCensus(step, &layers)) {
         return 1;
     }

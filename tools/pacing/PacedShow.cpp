@@ -43,20 +43,6 @@
 
 namespace {
 
-constexpr int32_t kFirstPart = 4;
-constexpr int32_t kEndPart = 15;
-constexpr int32_t kReport = 16;
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-constexpr int kDepth = 24;
-
-double monotonicSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
 // What the run showed on, taken while it ran.
 struct RunInfo {
     float width = 0.0f;
@@ -65,7 +51,7 @@ struct RunInfo {
     int32_t soundMode = 0;
     std::string video;
     std::string audio;
-    std::vector<double> reportFps = std::vector<double>(kEndPart + 1, -1.0);
+    std::vector<double> reportFps = std::vector<double>(pacing::kLastPartState + 1, -1.0);
 };
 
 // The real context; notes every swap and the state it presented, and leaves
@@ -77,14 +63,14 @@ public:
     void swap() override
     {
         ForwardingGraphicsContext::swap();
-        const double now = monotonicSeconds();
+        const double now = pacing::monotonicSeconds();
         const int32_t state = steppedrun::applicationState();
         swaps.push_back({now, state});
-        if (state == kFirstPart && !infoTaken_) {
+        if (state == pacing::kFirstPartState && !infoTaken_) {
             infoTaken_ = true;
             takeInfo();
         }
-        if (state == kReport && !reportSeen_) {
+        if (state == pacing::kReportState && !reportSeen_) {
             reportSeen_ = true;
             takeReport();
             steppedrun::pushKey(SDL_SCANCODE_RETURN);
@@ -115,7 +101,7 @@ private:
     {
         const Application* show = Application::current();
         const VylAppReporter* reporter = show ? show->reporter() : nullptr;
-        for (int32_t state = kFirstPart; reporter && state <= kEndPart; ++state) {
+        for (int32_t state = pacing::kFirstPartState; reporter && state <= pacing::kLastPartState; ++state) {
             if (const VylAppReporter::Record* record = reporter->findRecord(state)) {
                 info.reportFps[size_t(state)] = VylAppReporter::recordFps(record);
             }
@@ -157,7 +143,7 @@ int printTable(const std::string& path)
                      badLine);
         return 1;
     }
-    std::fputs(pacing::formatTable(pacing::summarize(swaps, kFirstPart, kEndPart)).c_str(), stdout);
+    std::fputs(pacing::formatTable(pacing::summarize(swaps, pacing::kFirstPartState, pacing::kLastPartState)).c_str(), stdout);
     return 0;
 }
 
@@ -209,7 +195,7 @@ int main(int argc, char** argv)
     const char* display = std::getenv("DISPLAY");
     if (arguments.ownDisplay || !display || !*display) {
         std::string error;
-        if (!server.start(kWidth, kHeight, kDepth, &error)) {
+        if (!server.start(pacing::kWindowWidth, pacing::kWindowHeight, pacing::kWindowDepth, &error)) {
             std::fprintf(stderr, "paced_show: %s\n", error.c_str());
             return 1;
         }
@@ -250,9 +236,9 @@ int main(int argc, char** argv)
     if (!arguments.swapsFile.empty() && !writeFile(arguments.swapsFile, pacing::formatSwaps(swaps))) {
         std::fprintf(stderr, "paced_show: cannot write %s\n", arguments.swapsFile.c_str());
     }
-    std::vector<pacing::PartPacing> parts = pacing::summarize(swaps, kFirstPart, kEndPart);
+    std::vector<pacing::PartPacing> parts = pacing::summarize(swaps, pacing::kFirstPartState, pacing::kLastPartState);
     for (pacing::PartPacing& part : parts) {
-        if (part.state >= kFirstPart && part.state <= kEndPart) {
+        if (part.state >= pacing::kFirstPartState && part.state <= pacing::kLastPartState) {
             part.reportFps = watcher.info.reportFps[size_t(part.state)];
         }
     }

@@ -14,6 +14,22 @@ namespace pacing {
 // shows the previous frame a second time).
 constexpr double kLateMilliseconds = 25.0;
 
+// The show's states the pacing tools tell apart.
+constexpr int32_t kFirstPartState = 4;
+constexpr int32_t kLastPartState = 15;
+constexpr int32_t kReportState = 16;
+
+// The window the pacing tools measure in, as users most often watch.
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+constexpr int kWindowDepth = 24;
+
+// Seconds on the monotonic clock.
+double monotonicSeconds();
+
+// The middle value (the upper one of an even count); 0 for none.
+double median(std::vector<double> values);
+
 struct PartPacing {
     // The show's state of the part; 0 for the whole show.
     int32_t state = 0;
