@@ -86,10 +86,24 @@ double predictMs(const double layers[KindCount], const LayerCosts& costs)
     return ms;
 }
 
-void LayerCensus::endFrame(int32_t state, int32_t firstPart, int32_t lastPart)
+void LayerCensus::addDraw(Kind kind, uint64_t fragments, uint64_t triangles)
+{
+    current_[kind][sizeClass(fragments, triangles)] += double(fragments);
+    if (fragments > heaviestFragments_) {
+        heaviestKind_ = kind;
+        heaviestFragments_ = fragments;
+        heaviestTriangles_ = triangles;
+    }
+}
+
+void LayerCensus::endFrame(int32_t state, int32_t firstPart, int32_t lastPart, double seconds)
 {
     if (state >= firstPart && state <= lastPart && screenPixels_ > 0.0) {
         FrameLayers frame{};
+        frame.seconds = seconds;
+        frame.heaviestKind = heaviestKind_;
+        frame.heaviestFragments = heaviestFragments_;
+        frame.heaviestTriangles = heaviestTriangles_;
         for (int kind = 0; kind < KindCount; ++kind) {
             for (int size = 0; size <= kSmallSizeCount; ++size) {
                 frame.layers[kind][size] = current_[kind][size] / screenPixels_;
@@ -105,6 +119,44 @@ void LayerCensus::dropFrame()
     for (auto& kind : current_) {
         std::fill(std::begin(kind), std::end(kind), 0.0);
     }
+    heaviestKind_ = OpaqueFlat;
+    heaviestFragments_ = 0;
+    heaviestTriangles_ = 0;
+}
+
+double LayerCensus::predictFrameMs(const FrameLayers& frame, const LayerCosts& costs) const
+{
+    double ms = costs.present;
+    for (int kind = 0; kind < KindCount; ++kind) {
+        for (int size = 0; size <= kSmallSizeCount; ++size) {
+            ms += frame.layers[kind][size] * costs.cost(kind, size);
+        }
+    }
+    return ms;
+}
+
+std::string LayerCensus::formatFrames(const LayerCosts& costs) const
+{
+    std::string text = "# state seconds flat textured blended 3D 3D-bl clears predicted-ms heaviest-layers "
+                       "heaviest-triangles heaviest-kind\n";
+    char line[256];
+    for (const auto& [state, frames] : frames_) {
+        for (const FrameLayers& frame : frames) {
+            int used = std::snprintf(line, sizeof line, "%d %.3f", int(state), frame.seconds);
+            for (int kind = 0; kind < KindCount; ++kind) {
+                double layers = 0.0;
+                for (double sized : frame.layers[kind]) {
+                    layers += sized;
+                }
+                used += std::snprintf(line + used, sizeof line - size_t(used), " %.3f", layers);
+            }
+            std::snprintf(line + used, sizeof line - size_t(used), " %.2f %.3f %llu %s\n", predictFrameMs(frame, costs),
+                          double(frame.heaviestFragments) / screenPixels_, (unsigned long long)frame.heaviestTriangles,
+                          frame.heaviestFragments > 0 ? kKindNames[frame.heaviestKind] : "-");
+            text += line;
+        }
+    }
+    return text;
 }
 
 std::vector<PartLayers> LayerCensus::summarize(const LayerCosts& costs) const
@@ -117,12 +169,11 @@ std::vector<PartLayers> LayerCensus::summarize(const LayerCosts& costs) const
         std::vector<double> byKind(frames.size() * KindCount);
         std::vector<double> predicted(frames.size());
         for (size_t f = 0; f < frames.size(); ++f) {
-            predicted[f] = costs.present;
+            predicted[f] = predictFrameMs(frames[f], costs);
             for (int kind = 0; kind < KindCount; ++kind) {
                 double& layers = byKind[f * KindCount + size_t(kind)];
-                for (int size = 0; size <= kSmallSizeCount; ++size) {
-                    layers += frames[f].layers[kind][size];
-                    predicted[f] += frames[f].layers[kind][size] * costs.cost(kind, size);
+                for (double sized : frames[f].layers[kind]) {
+                    layers += sized;
                 }
             }
         }

@@ -78,28 +78,39 @@ public:
     explicit LayerCensus(double screenPixels) : screenPixels_(screenPixels) {}
 
     // The fragments one draw of the current frame wrote, and its triangles.
-    void addDraw(Kind kind, uint64_t fragments, uint64_t triangles = 0)
-    {
-        current_[kind][sizeClass(fragments, triangles)] += double(fragments);
-    }
+    void addDraw(Kind kind, uint64_t fragments, uint64_t triangles = 0);
     // A clear of the whole screen in the current frame.
     void addClear() { current_[Clear][kSmallSizeCount] += screenPixels_; }
-    // Closes the frame for the part of that state; a frame of another state is dropped.
-    void endFrame(int32_t state, int32_t firstPart, int32_t lastPart);
+    // Closes the frame, drawn at `seconds` on the show's clock, for the
+    // part of that state; a frame of another state is dropped.
+    void endFrame(int32_t state, int32_t firstPart, int32_t lastPart, double seconds = 0.0);
     // Forgets the draws since the last frame closed.
     void dropFrame();
 
     // One entry a part with frames, in state order, each frame priced with the costs.
     std::vector<PartLayers> summarize(const LayerCosts& costs) const;
+    // Every frame a line, by part and time: its layers of each kind, its
+    // predicted time, and its heaviest draw (layers, triangles, kind),
+    // which finds the stretch a part's late frames come from.
+    std::string formatFrames(const LayerCosts& costs) const;
 
 private:
     // Layers by kind and size class.
     struct FrameLayers {
         double layers[KindCount][kSmallSizeCount + 1];
+        double seconds;
+        Kind heaviestKind;
+        uint64_t heaviestFragments;
+        uint64_t heaviestTriangles;
     };
+
+    double predictFrameMs(const FrameLayers& frame, const LayerCosts& costs) const;
 
     double screenPixels_;
     double current_[KindCount][kSmallSizeCount + 1] = {};
+    Kind heaviestKind_ = OpaqueFlat;
+    uint64_t heaviestFragments_ = 0;
+    uint64_t heaviestTriangles_ = 0;
     std::map<int32_t, std::vector<FrameLayers>> frames_;
 };
 

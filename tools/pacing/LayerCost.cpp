@@ -17,10 +17,12 @@
 // whole-screen quads, once with each draw priced at its size) and, from a
 // paced_show swap log given with --swaps, the mean frame time measured
 // (the median of a paced part that keeps up is the display's period).
-// Pin it to the processors the show is measured on; run it from the build
-// folder, where the show's data is.
+// With --frames it also writes every frame a line: its layers, its
+// predicted time and its heaviest draw, to find where a part's late
+// frames come from. Pin it to the processors the show is measured on; run
+// it from the build folder, where the show's data is.
 //
-//   layer_cost [--xvfb] [--costs-only] [--step SECONDS] [--swaps FILE]
+//   layer_cost [--xvfb] [--costs-only] [--step SECONDS] [--swaps FILE] [--frames FILE]
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -59,8 +61,8 @@ constexpr int kTrials = 15;
 constexpr int kPresentTrials = 60;
 constexpr int kTextureSize = 1024;
 // A layer of small quads costs up to 20 ms, so fewer are drawn.
-constexpr int kSmallLayersPerTrial = 2;
-constexpr int kSmallTrials = 9;
+constexpr int kSmallLayersPerTrial = 3;
+constexpr int kSmallTrials = 15;
 // Where the first small quad starts: off the renderer's 4 x 4 pixel blocks.
 constexpr float kGridOffsetX = 1.5f;
 constexpr float kGridOffsetY = 2.5f;
@@ -397,7 +399,7 @@ bool runCensus(double step, census::LayerCensus* layers)
         }
         if (counting.on) {
             readQueries(layers);
-            layers->endFrame(frame.state, pacing::kFirstPartState, pacing::kLastPartState);
+            layers->endFrame(frame.state, pacing::kFirstPartState, pacing::kLastPartState, frame.seconds);
         }
         if (frame.state == pacing::kReportState && !reportSeen) {
             reportSeen = true;
@@ -475,6 +477,7 @@ int main(int argc, char** argv)
     bool costsOnly = false;
     double step = 0.1;
     std::string swapsFile;
+    std::string framesFile;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -486,8 +489,11 @@ int main(int argc, char** argv)
             step = std::atof(argv[++i]);
         } else if (argument == "--swaps" && hasValue) {
             swapsFile = argv[++i];
+        } else if (argument == "--frames" && hasValue) {
+            framesFile = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: layer_cost [--xvfb] [--costs-only] [--step SECONDS] [--swaps FILE]\n");
+            std::fprintf(stderr,
+                         "usage: layer_cost [--xvfb] [--costs-only] [--step SECONDS] [--swaps FILE] [--frames FILE]\n");
             return 2;
         }
     }
@@ -538,5 +544,13 @@ int main(int argc, char** argv)
     }
     std::printf("\nper part, %.3f s per frame on the show's clock:\n", step);
     std::fputs(census::formatTable(layers.summarize(costs), measured).c_str(), stdout);
+    if (!framesFile.empty()) {
+        std::ofstream frames(framesFile, std::ios::binary | std::ios::trunc);
+        frames << layers.formatFrames(costs);
+        if (!frames.flush()) {
+            std::fprintf(stderr, "layer_cost: cannot write %s\n", framesFile.c_str());
+            return 1;
+        }
+    }
     return 0;
 }

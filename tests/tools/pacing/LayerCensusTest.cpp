@@ -143,6 +143,30 @@ TEST(LayerCensus, DrawsArePricedAtTheirSize)
     EXPECT_NEAR(parts[0].wholeQuadMs, 1.14 * 5.0 + 0.64 * 4.0 + 0.5, 1e-12);
 }
 
+// Each frame a line in part and time order, naming the frame's heaviest draw.
+TEST(LayerCensus, FramesNameTheirHeaviestDraw)
+{
+    census::LayerCensus layers(100.0);
+    layers.addDraw(census::Blended, 50, 2);
+    layers.addDraw(census::SceneBlended, 4000, 246);
+    layers.addDraw(census::OpaqueFlat, 100, 2);
+    layers.endFrame(8, 4, 15, 18.5);
+    layers.addClear();
+    layers.endFrame(5, 4, 15, 2.25);
+    layers.addDraw(census::Blended, 9999, 2);
+    layers.endFrame(16, 4, 15, 30.0);
+    census::LayerCosts costs;
+    costs.perLayer[census::SceneBlended] = 2.0;
+    costs.perLayer[census::OpaqueFlat] = 1.0;
+    costs.perLayer[census::Blended] = 4.0;
+    costs.perLayer[census::Clear] = 0.5;
+    const std::string text = layers.formatFrames(costs);
+    const std::string expected =
+        "5 2.250 0.000 0.000 0.000 0.000 0.000 1.000 0.50 0.000 0 -\n"
+        "8 18.500 1.000 0.000 0.500 0.000 40.000 0.000 83.00 40.000 246 3D blended (depth)\n";
+    EXPECT_EQ(text.substr(text.find('\n') + 1), expected);
+}
+
 TEST(LayerCensus, TableShowsMeasuredOnlyWhereKnown)
 {
     census::PartLayers end;
