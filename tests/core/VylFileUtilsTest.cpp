@@ -211,7 +211,7 @@ TEST_F(VylFileUtilsFiles, ReadUtf16HonoursTheMarkAndTheGivenOrder)
     };
     int index = 0;
     for (const Case& c : cases) {
-        std::string name = "u" + std::to_string(index++);
+        std::string name = std::string("u").append(std::to_string(index++));
         put(name, c.bytes);
         uint16_t* units = nullptr;
         uint32_t count = 99;
@@ -363,7 +363,7 @@ TEST_F(VylFileUtilsFiles, ReadDelimited)
     };
     int index = 0;
     for (const Case& c : cases) {
-        std::string name = "d" + std::to_string(index++);
+        std::string name = std::string("d").append(std::to_string(index++));
         put(name, c.bytes);
         FILE* file = fopen(roots.program.file(name).c_str(), "rb");
         ASSERT_NE(file, nullptr);

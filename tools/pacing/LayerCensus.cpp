@@ -1,6 +1,9 @@
 #include "LayerCensus.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "PartPacing.h"
@@ -14,6 +17,51 @@ namespace {
 constexpr double kBudgetMs = 1000.0 / 60.0;
 
 }  // namespace
+
+const double kSmallSizes[kSmallSizeCount] = {4.0, 6.0, 8.0, 12.0, 16.0, 24.0, 32.0, 64.0, 256.0};
+
+int sizeClass(uint64_t fragments, uint64_t triangles)
+{
+    if (triangles == 0 || fragments == 0) {
+        return kSmallSizeCount;
+    }
+    const double side = std::sqrt(2.0 * double(fragments) / double(triangles));
+    // Past the largest small size by as much as the next step would be,
+    // the primitives are as large as the screen's own quad for the renderer.
+    if (side > kSmallSizes[kSmallSizeCount - 1] * 2.0) {
+        return kSmallSizeCount;
+    }
+    int nearest = 0;
+    for (int i = 1; i < kSmallSizeCount; ++i) {
+        if (std::fabs(std::log(side / kSmallSizes[i])) < std::fabs(std::log(side / kSmallSizes[nearest]))) {
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+uint64_t trianglesOf(uint32_t mode, int64_t count)
+{
+    switch (mode) {
+    case GL_TRIANGLES:
+        return count >= 3 ? uint64_t(count / 3) : 0;
+    case GL_TRIANGLE_STRIP:
+    case GL_TRIANGLE_FAN:
+    case GL_POLYGON:
+        return count >= 3 ? uint64_t(count - 2) : 0;
+    case GL_QUADS:
+        return count >= 4 ? uint64_t(count / 4) * 2 : 0;
+    case GL_QUAD_STRIP:
+        return count >= 4 ? uint64_t((count - 2) / 2) * 2 : 0;
+    default:
+        return 0;
+    }
+}
+
+double LayerCosts::cost(int kind, int size) const
+{
+    return size < kSmallSizeCount && small[kind][size] > 0.0 ? small[kind][size] : perLayer[kind];
+}
 
 const char* const kKindNames[KindCount] = {"opaque flat",        "opaque textured",   "blended textured",
                                            "3D opaque (depth)", "3D blended (depth)", "clear colour+depth"};
@@ -38,12 +86,28 @@ double predictMs(const double layers[KindCount], const LayerCosts& costs)
     return ms;
 }
 
-void LayerCensus::endFrame(int32_t state, int32_t firstPart, int32_t lastPart)
+void LayerCensus::addDraw(Kind kind, uint64_t fragments, uint64_t triangles)
+{
+    current_[kind][sizeClass(fragments, triangles)] += double(fragments);
+    if (fragments > heaviestFragments_) {
+        heaviestKind_ = kind;
+        heaviestFragments_ = fragments;
+        heaviestTriangles_ = triangles;
+    }
+}
+
+void LayerCensus::endFrame(int32_t state, int32_t firstPart, int32_t lastPart, double seconds)
 {
     if (state >= firstPart && state <= lastPart && screenPixels_ > 0.0) {
         FrameLayers frame{};
+        frame.seconds = seconds;
+        frame.heaviestKind = heaviestKind_;
+        frame.heaviestFragments = heaviestFragments_;
+        frame.heaviestTriangles = heaviestTriangles_;
         for (int kind = 0; kind < KindCount; ++kind) {
-            frame.layers[kind] = current_[kind] / screenPixels_;
+            for (int size = 0; size <= kSmallSizeCount; ++size) {
+                frame.layers[kind][size] = current_[kind][size] / screenPixels_;
+            }
         }
         frames_[state].push_back(frame);
     }
@@ -52,7 +116,47 @@ void LayerCensus::endFrame(int32_t state, int32_t firstPart, int32_t lastPart)
 
 void LayerCensus::dropFrame()
 {
-    std::fill(std::begin(current_), std::end(current_), 0.0);
+    for (auto& kind : current_) {
+        std::fill(std::begin(kind), std::end(kind), 0.0);
+    }
+    heaviestKind_ = OpaqueFlat;
+    heaviestFragments_ = 0;
+    heaviestTriangles_ = 0;
+}
+
+double LayerCensus::predictFrameMs(const FrameLayers& frame, const LayerCosts& costs) const
+{
+    double ms = costs.present;
+    for (int kind = 0; kind < KindCount; ++kind) {
+        for (int size = 0; size <= kSmallSizeCount; ++size) {
+            ms += frame.layers[kind][size] * costs.cost(kind, size);
+        }
+    }
+    return ms;
+}
+
+std::string LayerCensus::formatFrames(const LayerCosts& costs) const
+{
+    std::string text = "# state seconds flat textured blended 3D 3D-bl clears predicted-ms heaviest-layers "
+                       "heaviest-triangles heaviest-kind\n";
+    char line[256];
+    for (const auto& [state, frames] : frames_) {
+        for (const FrameLayers& frame : frames) {
+            int used = std::snprintf(line, sizeof line, "%d %.3f", int(state), frame.seconds);
+            for (int kind = 0; kind < KindCount; ++kind) {
+                double layers = 0.0;
+                for (double sized : frame.layers[kind]) {
+                    layers += sized;
+                }
+                used += std::snprintf(line + used, sizeof line - size_t(used), " %.3f", layers);
+            }
+            std::snprintf(line + used, sizeof line - size_t(used), " %.2f %.3f %llu %s\n", predictFrameMs(frame, costs),
+                          double(frame.heaviestFragments) / screenPixels_, (unsigned long long)frame.heaviestTriangles,
+                          frame.heaviestFragments > 0 ? kKindNames[frame.heaviestKind] : "-");
+            text += line;
+        }
+    }
+    return text;
 }
 
 std::vector<PartLayers> LayerCensus::summarize(const LayerCosts& costs) const
@@ -62,15 +166,30 @@ std::vector<PartLayers> LayerCensus::summarize(const LayerCosts& costs) const
         PartLayers part;
         part.state = state;
         part.frames = int(frames.size());
+        std::vector<double> byKind(frames.size() * KindCount);
+        std::vector<double> predicted(frames.size());
+        for (size_t f = 0; f < frames.size(); ++f) {
+            predicted[f] = predictFrameMs(frames[f], costs);
+            for (int kind = 0; kind < KindCount; ++kind) {
+                double& layers = byKind[f * KindCount + size_t(kind)];
+                for (double sized : frames[f].layers[kind]) {
+                    layers += sized;
+                }
+            }
+        }
+        part.predictedMs = pacing::median(predicted);
+        part.predictedP95Ms = pacing::percentile(predicted, 0.95);
         std::vector<double> column(frames.size());
         for (int kind = 0; kind < KindCount; ++kind) {
-            std::transform(frames.begin(), frames.end(), column.begin(),
-                           [kind](const FrameLayers& frame) { return frame.layers[kind]; });
+            for (size_t f = 0; f < frames.size(); ++f) {
+                column[f] = byKind[f * KindCount + size_t(kind)];
+            }
             part.layers[kind] = pacing::median(column);
         }
-        std::transform(frames.begin(), frames.end(), column.begin(),
-                       [&costs](const FrameLayers& frame) { return predictMs(frame.layers, costs); });
-        part.predictedMs = pacing::median(column);
+        for (size_t f = 0; f < frames.size(); ++f) {
+            column[f] = predictMs(&byKind[f * KindCount], costs);
+        }
+        part.wholeQuadMs = pacing::median(column);
         parts.push_back(part);
     }
     return parts;
@@ -80,8 +199,9 @@ std::string formatTable(const std::vector<PartLayers>& parts, const std::map<int
 {
     std::string text;
     char line[256];
-    std::snprintf(line, sizeof line, "%-24s %6s %6s %8s %7s %6s %7s %6s %9s %9s %7s\n", "part", "frames", "flat",
-                  "textured", "blended", "3D", "3D-bl", "clears", "predicted", "measured", "budget");
+    std::snprintf(line, sizeof line, "%-24s %6s %6s %8s %7s %6s %7s %6s %10s %9s %7s %9s %7s\n", "part", "frames",
+                  "flat", "textured", "blended", "3D", "3D-bl", "clears", "whole-quad", "predicted", "95%", "measured",
+                  "budget");
     text += line;
     for (const PartLayers& part : parts) {
         const char* name = ReportText::partName(part.state);
@@ -90,25 +210,37 @@ std::string formatTable(const std::vector<PartLayers>& parts, const std::map<int
         if (measured != measuredMs.end()) {
             std::snprintf(measuredText, sizeof measuredText, "%.2f", measured->second);
         }
-        std::snprintf(line, sizeof line, "%-24s %6d %6.2f %8.2f %7.2f %6.2f %7.2f %6.2f %9.2f %9s %7.2f\n",
+        std::snprintf(line, sizeof line, "%-24s %6d %6.2f %8.2f %7.2f %6.2f %7.2f %6.2f %10.2f %9.2f %7.2f %9s %7.2f\n",
                       name ? name : "?", part.frames, part.layers[OpaqueFlat], part.layers[OpaqueTextured],
                       part.layers[Blended], part.layers[SceneOpaque], part.layers[SceneBlended], part.layers[Clear],
-                      part.predictedMs, measuredText, kBudgetMs);
+                      part.wholeQuadMs, part.predictedMs, part.predictedP95Ms, measuredText, kBudgetMs);
         text += line;
     }
-    text += "(full-screen layers per frame, medians of the frames; times in ms a frame)\n";
+    text += "(full-screen layers per frame, medians of the frames; times in ms a frame: whole-quad prices every\n"
+            " layer as whole-screen quads, predicted (median and 95th percentile of the frames) prices each draw\n"
+            " at its primitives' size; measured is the paced run's mean)\n";
     return text;
 }
 
 std::string formatCosts(const LayerCosts& costs)
 {
     std::string text;
-    char line[128];
-    for (int kind = 0; kind < KindCount; ++kind) {
-        std::snprintf(line, sizeof line, "%-28s %8.3f ms\n", kKindNames[kind], costs.perLayer[kind]);
-        text += line;
+    char line[256];
+    int used = std::snprintf(line, sizeof line, "%-24s %7s", "ms per layer, quads of", "screen");
+    for (double size : kSmallSizes) {
+        used += std::snprintf(line + used, sizeof line - size_t(used), " %6.0f", size);
     }
-    std::snprintf(line, sizeof line, "%-28s %8.3f ms\n", "present (swap)", costs.present);
+    text += line;
+    text += "\n";
+    for (int kind = 0; kind < KindCount; ++kind) {
+        used = std::snprintf(line, sizeof line, "%-24s %7.3f", kKindNames[kind], costs.perLayer[kind]);
+        for (int size = 0; size < kSmallSizeCount && kind != Clear; ++size) {
+            used += std::snprintf(line + used, sizeof line - size_t(used), " %6.2f", costs.cost(kind, size));
+        }
+        text += line;
+        text += "\n";
+    }
+    std::snprintf(line, sizeof line, "%-24s %7.3f\n", "present (swap)", costs.present);
     text += line;
     return text;
 }

@@ -4,19 +4,25 @@
 // kind of draw the show makes: opaque untextured, opaque textured, blended
 // textured, and the 3D scenes' fill, depth-tested, textured and coloured
 // per vertex (the scenes carry their fog and light in the vertex colours),
-// opaque and blended; then a clear of colour and depth, and presenting one
-// frame to the window. Then, unless
+// opaque and blended; each as one whole-screen quad and as a screen of
+// quads of small sizes, text's and a mesh's, placed off the renderer's
+// pixel blocks as glyphs fall; then a clear of colour and depth, and
+// presenting one frame to the window. Then, unless
 // --costs-only, it plays the whole show on the stepped clock (a coarse step,
 // 0.1 s by default: what a frame draws does not depend on it) and counts
-// with occlusion queries the fragments every draw writes, by kind; it prints
-// for each part the median full-screen layers a frame of each kind, the
-// frame time those predict (layers times cost, plus presenting) and, from a
+// with occlusion queries the fragments every draw writes, by kind and by
+// the size of its primitives; it prints for each part the median
+// full-screen layers a frame of each kind, the frame time those predict
+// (layers times cost, plus presenting: once with every layer priced as
+// whole-screen quads, once with each draw priced at its size) and, from a
 // paced_show swap log given with --swaps, the mean frame time measured
 // (the median of a paced part that keeps up is the display's period).
-// Pin it to the processors the show is measured on; run it from the build
-// folder, where the show's data is.
+// With --frames it also writes every frame a line: its layers, its
+// predicted time and its heaviest draw, to find where a part's late
+// frames come from. Pin it to the processors the show is measured on; run
+// it from the build folder, where the show's data is.
 //
-//   layer_cost [--xvfb] [--costs-only] [--step SECONDS] [--swaps FILE]
+//   layer_cost [--xvfb] [--costs-only] [--step SECONDS] [--swaps FILE] [--frames FILE]
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -54,6 +60,12 @@ constexpr int kLayersPerTrial = 8;
 constexpr int kTrials = 15;
 constexpr int kPresentTrials = 60;
 constexpr int kTextureSize = 1024;
+// A layer of small quads costs up to 20 ms, so fewer are drawn.
+constexpr int kSmallLayersPerTrial = 3;
+constexpr int kSmallTrials = 15;
+// Where the first small quad starts: off the renderer's 4 x 4 pixel blocks.
+constexpr float kGridOffsetX = 1.5f;
+constexpr float kGridOffsetY = 2.5f;
 
 // The median milliseconds of a piece of work, finished by the renderer.
 double timedMs(int trials, const std::function<void()>& before, const std::function<void()>& work)
@@ -126,6 +138,50 @@ void drawLayer(bool scene)
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }
+
+// Quads of `size` pixels a side tiling the window, in pixels, one texel a
+// pixel, coloured per vertex for the 3D kinds. Holds the arrays the draw reads.
+struct QuadGrid {
+    std::vector<float> positions;
+    std::vector<float> coords;
+    std::vector<float> colors;
+    double layers = 0.0;
+
+    explicit QuadGrid(double size)
+    {
+        const float side = float(size);
+        int quads = 0;
+        for (float y = kGridOffsetY; y + side <= float(pacing::kWindowHeight); y += side) {
+            for (float x = kGridOffsetX; x + side <= float(pacing::kWindowWidth); x += side) {
+                const float corners[6][2] = {{x, y}, {x + side, y}, {x + side, y + side},
+                                             {x, y}, {x + side, y + side}, {x, y + side}};
+                for (const auto& corner : corners) {
+                    positions.insert(positions.end(), {corner[0], corner[1]});
+                    coords.insert(coords.end(), {corner[0] / float(kTextureSize), corner[1] / float(kTextureSize)});
+                    colors.insert(colors.end(), {0.9f, 0.7f, 0.6f, 0.8f});
+                }
+                ++quads;
+            }
+        }
+        layers = double(quads) * size * size / (double(pacing::kWindowWidth) * pacing::kWindowHeight);
+    }
+
+    void draw(bool scene) const
+    {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glVertexPointer(2, GL_FLOAT, 0, positions.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, coords.data());
+        if (scene) {
+            glEnableClientState(GL_COLOR_ARRAY);
+            glColorPointer(4, GL_FLOAT, 0, colors.data());
+        }
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(positions.size() / 2));
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    }
+};
 
 void setPixelCamera()
 {
@@ -200,6 +256,23 @@ census::LayerCosts measureCosts(SDL_Window* window)
         });
         costs.perLayer[kind] = ms / kLayersPerTrial;
     }
+    for (int size = 0; size < census::kSmallSizeCount; ++size) {
+        const QuadGrid grid(census::kSmallSizes[size]);
+        for (int kind = 0; kind < census::Clear; ++kind) {
+            setKind(census::Kind(kind), opaqueTexture, alphaTexture);
+            // In pixels for every kind: the 3D kinds keep their depth test
+            // and vertex colours, and the quads lie nearer than the cleared depth.
+            setPixelCamera();
+            const bool scene = isScene(census::Kind(kind));
+            timedMs(1, clear, [&grid, scene] { grid.draw(scene); });
+            const double ms = timedMs(kSmallTrials, clear, [&grid, scene] {
+                for (int i = 0; i < kSmallLayersPerTrial; ++i) {
+                    grid.draw(scene);
+                }
+            });
+            costs.small[kind][size] = ms / kSmallLayersPerTrial / grid.layers;
+        }
+    }
     costs.perLayer[census::Clear] = timedMs(kTrials, [] {}, clear);
     setKind(census::OpaqueTextured, opaqueTexture, alphaTexture);
     costs.present = timedMs(
@@ -250,6 +323,7 @@ struct Counting {
     QueryCalls calls;
     std::vector<GLuint> pool;
     std::vector<census::Kind> kinds;
+    std::vector<uint64_t> triangles;
 };
 
 Counting counting;
@@ -265,7 +339,7 @@ bool loadQueryCalls()
 }
 
 template <class Call>
-void countedDraw(Call call)
+void countedDraw(uint64_t triangles, Call call)
 {
     if (!counting.on) {
         call();
@@ -282,6 +356,7 @@ void countedDraw(Call call)
     counting.calls.end(GL_SAMPLES_PASSED);
     counting.kinds.push_back(
         census::kindOf(glIsEnabled(GL_BLEND), glIsEnabled(GL_TEXTURE_2D), glIsEnabled(GL_DEPTH_TEST)));
+    counting.triangles.push_back(triangles);
 }
 
 void readQueries(census::LayerCensus* layers)
@@ -289,9 +364,10 @@ void readQueries(census::LayerCensus* layers)
     for (size_t i = 0; i < counting.kinds.size(); ++i) {
         GLuint samples = 0;
         counting.calls.result(counting.pool[i], GL_QUERY_RESULT, &samples);
-        layers->addDraw(counting.kinds[i], samples);
+        layers->addDraw(counting.kinds[i], samples, counting.triangles[i]);
     }
     counting.kinds.clear();
+    counting.triangles.clear();
     for (; counting.clears > 0; --counting.clears) {
         layers->addClear();
     }
@@ -323,7 +399,7 @@ bool runCensus(double step, census::LayerCensus* layers)
         }
         if (counting.on) {
             readQueries(layers);
-            layers->endFrame(frame.state, pacing::kFirstPartState, pacing::kLastPartState);
+            layers->endFrame(frame.state, pacing::kFirstPartState, pacing::kLastPartState, frame.seconds);
         }
         if (frame.state == pacing::kReportState && !reportSeen) {
             reportSeen = true;
@@ -377,12 +453,12 @@ extern "C" {
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
 {
     static auto call = real<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
-    countedDraw([&] { call(mode, count, type, indices); });
+    countedDraw(census::trianglesOf(mode, count), [&] { call(mode, count, type, indices); });
 }
 void glDrawArrays(GLenum mode, GLint first, GLsizei count)
 {
     static auto call = real<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
-    countedDraw([&] { call(mode, first, count); });
+    countedDraw(census::trianglesOf(mode, count), [&] { call(mode, first, count); });
 }
 void glClear(GLbitfield mask)
 {
@@ -401,6 +477,7 @@ int main(int argc, char** argv)
     bool costsOnly = false;
     double step = 0.1;
     std::string swapsFile;
+    std::string framesFile;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -412,8 +489,11 @@ int main(int argc, char** argv)
             step = std::atof(argv[++i]);
         } else if (argument == "--swaps" && hasValue) {
             swapsFile = argv[++i];
+        } else if (argument == "--frames" && hasValue) {
+            framesFile = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: layer_cost [--xvfb] [--costs-only] [--step SECONDS] [--swaps FILE]\n");
+            std::fprintf(stderr,
+                         "usage: layer_cost [--xvfb] [--costs-only] [--step SECONDS] [--swaps FILE] [--frames FILE]\n");
             return 2;
         }
     }
@@ -453,7 +533,7 @@ int main(int argc, char** argv)
     getloadavg(&load, 1);
     std::printf("%d x %d pixels in a window%s%s, %d processors, load average %.1f\n", pacing::kWindowWidth, pacing::kWindowHeight,
                 server.display().empty() ? "" : " on Xvfb ", server.display().c_str(), processorCount, load);
-    std::printf("one full-screen layer (medians of %d trials):\n", kTrials);
+    std::printf("one full-screen layer (medians of %d trials, %d for small quads):\n", kTrials, kSmallTrials);
     std::fputs(census::formatCosts(costs).c_str(), stdout);
     if (costsOnly) {
         return 0;
@@ -464,5 +544,13 @@ int main(int argc, char** argv)
     }
     std::printf("\nper part, %.3f s per frame on the show's clock:\n", step);
     std::fputs(census::formatTable(layers.summarize(costs), measured).c_str(), stdout);
+    if (!framesFile.empty()) {
+        std::ofstream frames(framesFile, std::ios::binary | std::ios::trunc);
+        frames << layers.formatFrames(costs);
+        if (!frames.flush()) {
+            std::fprintf(stderr, "layer_cost: cannot write %s\n", framesFile.c_str());
+            return 1;
+        }
+    }
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -98,7 +99,9 @@ bool XvfbServer::start(int width, int height, int depth, std::string* error)
         *error = "Xvfb did not start";
         return false;
     }
-    display_ = ":" + std::to_string(number);
+    char name[16];
+    std::snprintf(name, sizeof name, ":%d", number);
+    display_ = name;
     return true;
 }
 

@@ -27,7 +27,8 @@ protected:
         std::string text;
         for (uint32_t i = 0; i < list->count(); ++i) {
             const VylMeshAnimFrame* frame = list->frame(i);
-            text += (i ? " " : "") + std::string(!frame ? "." : (frame->mesh() ? meshName(frame->mesh()) : "-"));
+            text += i ? " " : "";
+            text += !frame ? "." : (frame->mesh() ? meshName(frame->mesh()) : "-");
         }
         return text;
     }

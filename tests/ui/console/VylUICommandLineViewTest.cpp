@@ -157,7 +157,7 @@ TEST_F(Console, UpAndDownWalkTheHistoryOfThirtyOneEntries)
     EXPECT_EQ(console->inputField()->cursorIndex(), 0u);
 
     for (int i = 1; i <= 32; ++i) {
-        submit(("c" + std::to_string(i)).c_str());
+        submit(std::string("c").append(std::to_string(i)).c_str());
     }
     EXPECT_EQ(console->historyCount(), 31u);
     EXPECT_EQ(text8(console->historyAt(0)), "c32");
