@@ -7,6 +7,8 @@
 #include "graphics3d/meshes/VylMeshTextureLayer.h"
 #include "graphics3d/meshes/VylMeshTree.h"
 #include "graphics3d/meshes/VylMeshVertexColorsLayer.h"
+#include "graphics3d/styles/VylBlending.h"
+#include "graphics3d/styles/VylCoverage.h"
 #include "graphics3d/textures/VylTexture.h"
 #include "math/VylColor4F.h"
 #include "math/VylPoint3I.h"
@@ -38,7 +40,12 @@ void untextured()
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
-void sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
+// What sendColors answers when the draw takes the current colour, whose
+// alpha a texture pass's tint may still change.
+constexpr float kCurrentColorAlpha = -1.0f;
+
+// Answers the smallest alpha of the vertex colours sent, or kCurrentColorAlpha.
+float sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
 {
     const VylMeshVertexColorsLayer* colors = options.colors;
     const bool drawable = colors && colors->isEnabled() && colors->values()
@@ -47,10 +54,17 @@ void sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
     setArray(GL_COLOR_ARRAY, drawable);
     if (drawable) {
         glColorPointer(colors->components(), GL_FLOAT, 0, colors->values());
-        return;
+        float least = 1.0f;
+        if (colors->components() == 4) {
+            const float* values = colors->values();
+            for (uint32_t i = 0; i < colors->count(); ++i) {
+                least = std::min(least, values[size_t(i) * 4 + 3]);
+            }
+        }
+        return least;
     }
     if (!options.sendColor) {
-        return;
+        return kCurrentColorAlpha;
     }
     const VylColor4F* color = options.color ? options.color : mesh->activeDiffuseColor();
     if (color) {
@@ -58,10 +72,39 @@ void sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
     } else {
         glColor4f(1.0f, 1.0f, 1.0f, options.alpha);
     }
+    return kCurrentColorAlpha;
 }
 
-// Binds the layer's texture and coordinates; false when it has none to draw with.
-bool bindLayer(VylMesh* mesh, const VylMeshTextureLayer* layer)
+// Under alpha blending, a pass whose every alpha is 1 over an opaque
+// texture (or none) hides what lies beneath it, so it is drawn without
+// blending: the pixels come out the same and the software renderer does
+// not blend them. Lit passes take their alpha from the materials and keep
+// blending.
+bool hidesBeneath(float colorsAlpha, const VylTexture* texture)
+{
+    if (glIsEnabled(GL_LIGHTING)) {
+        return false;
+    }
+    float alpha = colorsAlpha;
+    if (alpha == kCurrentColorAlpha) {
+        GLfloat current[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        glGetFloatv(GL_CURRENT_COLOR, current);
+        alpha = current[3];
+    }
+    if (VylCoverage::of(VylCoverage::blendingInForce(), alpha, 1.0f, texture) != VylCoverage::Opaque) {
+        return false;
+    }
+    if (!texture) {
+        return true;
+    }
+    GLint mode = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+    return mode == GL_MODULATE || mode == GL_REPLACE || mode == GL_DECAL;
+}
+
+// Binds the layer's texture and coordinates; answers the texture, or null
+// when it has none to draw with.
+VylTexture* bindLayer(VylMesh* mesh, const VylMeshTextureLayer* layer)
 {
     int32_t index = layer->texIndex();
     if (index < 0) {
@@ -69,7 +112,7 @@ bool bindLayer(VylMesh* mesh, const VylMeshTextureLayer* layer)
     }
     VylTexture* texture = index >= 0 ? mesh->texture(uint32_t(index)) : nullptr;
     if (!texture || texture->bind() < 0) {
-        return false;
+        return nullptr;
     }
     glEnable(GL_TEXTURE_2D);
     glActiveTexture(GL_TEXTURE0);
@@ -79,7 +122,7 @@ bool bindLayer(VylMesh* mesh, const VylMeshTextureLayer* layer)
         glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
         glEnable(GL_TEXTURE_GEN_S);
         glEnable(GL_TEXTURE_GEN_T);
-        return true;
+        return texture;
     }
     glDisable(GL_TEXTURE_GEN_S);
     glDisable(GL_TEXTURE_GEN_T);
@@ -90,13 +133,19 @@ bool bindLayer(VylMesh* mesh, const VylMeshTextureLayer* layer)
     if (coords) {
         glTexCoordPointer(2, GL_FLOAT, 0, layer->texCoords());
     }
-    return true;
+    return texture;
 }
 
-void drawTriangles(VylMesh* mesh)
+void drawTriangles(VylMesh* mesh, bool opaque)
 {
     const uint64_t indices = std::min<uint64_t>(uint64_t(mesh->triangleCount()) * 3, INT32_MAX / 3 * 3);
+    if (opaque) {
+        glDisable(GL_BLEND);
+    }
     glDrawElements(GL_TRIANGLES, GLsizei(indices), GL_UNSIGNED_INT, mesh->triangles());
+    if (opaque) {
+        glEnable(GL_BLEND);
+    }
 }
 
 void renderOwn(VylMesh* mesh, const VylMeshDrawOptions& options)
@@ -112,10 +161,10 @@ void renderOwn(VylMesh* mesh, const VylMeshDrawOptions& options)
     if (normals) {
         glNormalPointer(GL_FLOAT, 0, mesh->vertexNormals());
     }
-    sendColors(mesh, options);
+    const float colorsAlpha = sendColors(mesh, options);
     if (mesh->textureLayerCount() == 0 || !options.textured) {
         untextured();
-        drawTriangles(mesh);
+        drawTriangles(mesh, hidesBeneath(colorsAlpha, nullptr));
     } else {
         uint32_t passes = 0;
         for (uint32_t i = 0; i < mesh->textureLayerCount(); ++i) {
@@ -130,10 +179,11 @@ void renderOwn(VylMesh* mesh, const VylMeshDrawOptions& options)
             if (const VylColor4F* tint = layer->color()) {
                 tint->setGLColor();
             }
-            if (!bindLayer(mesh, layer)) {
+            const VylTexture* texture = bindLayer(mesh, layer);
+            if (!texture) {
                 untextured();
             }
-            drawTriangles(mesh);
+            drawTriangles(mesh, hidesBeneath(colorsAlpha, texture));
             ++passes;
         }
     }

@@ -63,8 +63,9 @@ double LayerCosts::cost(int kind, int size) const
     return size < kSmallSizeCount && small[kind][size] > 0.0 ? small[kind][size] : perLayer[kind];
 }
 
-const char* const kKindNames[KindCount] = {"opaque flat",        "opaque textured",   "blended textured",
-                                           "3D opaque (depth)", "3D blended (depth)", "clear colour+depth"};
+const char* const kKindNames[KindCount] = {"opaque flat",        "opaque textured",    "blended textured",
+                                           "3D opaque (depth)", "3D blended (depth)", "3D depth-rejected",
+                                           "clear colour+depth"};
 
 Kind kindOf(bool blended, bool textured, bool depthTested)
 {
@@ -137,7 +138,7 @@ double LayerCensus::predictFrameMs(const FrameLayers& frame, const LayerCosts& c
 
 std::string LayerCensus::formatFrames(const LayerCosts& costs) const
 {
-    std::string text = "# state seconds flat textured blended 3D 3D-bl clears predicted-ms heaviest-layers "
+    std::string text = "# state seconds flat textured blended 3D 3D-bl 3D-rej clears predicted-ms heaviest-layers "
                        "heaviest-triangles heaviest-kind\n";
     char line[256];
     for (const auto& [state, frames] : frames_) {
@@ -199,9 +200,9 @@ std::string formatTable(const std::vector<PartLayers>& parts, const std::map<int
 {
     std::string text;
     char line[256];
-    std::snprintf(line, sizeof line, "%-24s %6s %6s %8s %7s %6s %7s %6s %10s %9s %7s %9s %7s\n", "part", "frames",
-                  "flat", "textured", "blended", "3D", "3D-bl", "clears", "whole-quad", "predicted", "95%", "measured",
-                  "budget");
+    std::snprintf(line, sizeof line, "%-24s %6s %6s %8s %7s %6s %7s %7s %6s %10s %9s %7s %9s %7s\n", "part",
+                  "frames", "flat", "textured", "blended", "3D", "3D-bl", "3D-rej", "clears", "whole-quad", "predicted",
+                  "95%", "measured", "budget");
     text += line;
     for (const PartLayers& part : parts) {
         const char* name = ReportText::partName(part.state);
@@ -210,10 +211,12 @@ std::string formatTable(const std::vector<PartLayers>& parts, const std::map<int
         if (measured != measuredMs.end()) {
             std::snprintf(measuredText, sizeof measuredText, "%.2f", measured->second);
         }
-        std::snprintf(line, sizeof line, "%-24s %6d %6.2f %8.2f %7.2f %6.2f %7.2f %6.2f %10.2f %9.2f %7.2f %9s %7.2f\n",
+        std::snprintf(line, sizeof line,
+                      "%-24s %6d %6.2f %8.2f %7.2f %6.2f %7.2f %7.2f %6.2f %10.2f %9.2f %7.2f %9s %7.2f\n",
                       name ? name : "?", part.frames, part.layers[OpaqueFlat], part.layers[OpaqueTextured],
-                      part.layers[Blended], part.layers[SceneOpaque], part.layers[SceneBlended], part.layers[Clear],
-                      part.wholeQuadMs, part.predictedMs, part.predictedP95Ms, measuredText, kBudgetMs);
+                      part.layers[Blended], part.layers[SceneOpaque], part.layers[SceneBlended],
+                      part.layers[SceneRejected], part.layers[Clear], part.wholeQuadMs, part.predictedMs,
+                      part.predictedP95Ms, measuredText, kBudgetMs);
         text += line;
     }
     text += "(full-screen layers per frame, medians of the frames; times in ms a frame: whole-quad prices every\n"

@@ -16,16 +16,19 @@
 namespace census {
 
 // The kinds of draw whose fragments cost differently. The 3D scenes' fill
-// is depth-tested (their fog and light are in the vertex colours); a clear
-// of colour and depth counts as one layer of its own kind.
+// is depth-tested (their fog and light are in the vertex colours); the
+// fragments a depth-tested draw rasterizes and the depth test rejects cost
+// too, less than written ones; a clear of colour and depth counts as one
+// layer of its own kind.
 enum Kind : int {
     OpaqueFlat = 0,
     OpaqueTextured = 1,
     Blended = 2,
     SceneOpaque = 3,
     SceneBlended = 4,
-    Clear = 5,
-    KindCount = 6,
+    SceneRejected = 5,
+    Clear = 6,
+    KindCount = 7,
 };
 
 // The names the tables print, in kind order.

@@ -4,14 +4,16 @@
 // kind of draw the show makes: opaque untextured, opaque textured, blended
 // textured, and the 3D scenes' fill, depth-tested, textured and coloured
 // per vertex (the scenes carry their fog and light in the vertex colours),
-// opaque and blended; each as one whole-screen quad and as a screen of
+// opaque and blended, and that fill rejected by the depth test; each as
+// one whole-screen quad and as a screen of
 // quads of small sizes, text's and a mesh's, placed off the renderer's
 // pixel blocks as glyphs fall; then a clear of colour and depth, and
 // presenting one frame to the window. Then, unless
 // --costs-only, it plays the whole show on the stepped clock (a coarse step,
 // 0.1 s by default: what a frame draws does not depend on it) and counts
 // with occlusion queries the fragments every draw writes, by kind and by
-// the size of its primitives; it prints for each part the median
+// the size of its primitives (and, drawing each depth-tested draw a second
+// time with nothing written, the fragments its depth test rejects); it prints for each part the median
 // full-screen layers a frame of each kind, the frame time those predict
 // (layers times cost, plus presenting: once with every layer priced as
 // whole-screen quads, once with each draw priced at its size) and, from a
@@ -203,7 +205,18 @@ void setSceneCamera()
 
 bool isScene(census::Kind kind)
 {
-    return kind == census::SceneOpaque || kind == census::SceneBlended;
+    return kind == census::SceneOpaque || kind == census::SceneBlended || kind == census::SceneRejected;
+}
+
+// Before a trial of rejected fill, the same draw fills the depth buffer and
+// the test turns strict, so every fragment of the trial fails it.
+void prepareDepth(census::Kind kind, const std::function<void()>& draw)
+{
+    glDepthFunc(GL_LEQUAL);
+    if (kind == census::SceneRejected) {
+        draw();
+        glDepthFunc(GL_LESS);
+    }
 }
 
 // The GL state of each kind of layer.
@@ -247,9 +260,13 @@ census::LayerCosts measureCosts(SDL_Window* window)
     for (int kind = 0; kind < census::Clear; ++kind) {
         setKind(census::Kind(kind), opaqueTexture, alphaTexture);
         const bool scene = isScene(census::Kind(kind));
+        const auto before = [&clear, kind, scene] {
+            clear();
+            prepareDepth(census::Kind(kind), [scene] { drawLayer(scene); });
+        };
         // A warm-up trial compiles the renderer's code for the state.
-        timedMs(1, clear, [scene] { drawLayer(scene); });
-        const double ms = timedMs(kTrials, clear, [scene] {
+        timedMs(1, before, [scene] { drawLayer(scene); });
+        const double ms = timedMs(kTrials, before, [scene] {
             for (int i = 0; i < kLayersPerTrial; ++i) {
                 drawLayer(scene);
             }
@@ -264,8 +281,12 @@ census::LayerCosts measureCosts(SDL_Window* window)
             // and vertex colours, and the quads lie nearer than the cleared depth.
             setPixelCamera();
             const bool scene = isScene(census::Kind(kind));
-            timedMs(1, clear, [&grid, scene] { grid.draw(scene); });
-            const double ms = timedMs(kSmallTrials, clear, [&grid, scene] {
+            const auto before = [&clear, &grid, kind, scene] {
+                clear();
+                prepareDepth(census::Kind(kind), [&grid, scene] { grid.draw(scene); });
+            };
+            timedMs(1, before, [&grid, scene] { grid.draw(scene); });
+            const double ms = timedMs(kSmallTrials, before, [&grid, scene] {
                 for (int i = 0; i < kSmallLayersPerTrial; ++i) {
                     grid.draw(scene);
                 }
@@ -317,13 +338,22 @@ struct QueryCalls {
     PFNGLGETQUERYOBJECTUIVPROC result = nullptr;
 };
 
+// A draw the census counts: its passed fragments' query and, for a
+// depth-tested draw, the query of every fragment it rasterized.
+struct CountedDraw {
+    census::Kind kind;
+    uint64_t triangles;
+    GLuint passed;
+    GLuint rasterized;
+};
+
 struct Counting {
     bool on = false;
     int clears = 0;
     QueryCalls calls;
     std::vector<GLuint> pool;
-    std::vector<census::Kind> kinds;
-    std::vector<uint64_t> triangles;
+    size_t poolUsed = 0;
+    std::vector<CountedDraw> draws;
 };
 
 Counting counting;
@@ -338,6 +368,24 @@ bool loadQueryCalls()
     return calls.gen && calls.begin && calls.end && calls.result;
 }
 
+GLuint nextQuery()
+{
+    if (counting.poolUsed == counting.pool.size()) {
+        GLuint query = 0;
+        counting.calls.gen(1, &query);
+        counting.pool.push_back(query);
+    }
+    return counting.pool[counting.poolUsed++];
+}
+
+template <class Call>
+void countedQuery(GLuint query, Call call)
+{
+    counting.calls.begin(GL_SAMPLES_PASSED, query);
+    call();
+    counting.calls.end(GL_SAMPLES_PASSED);
+}
+
 template <class Call>
 void countedDraw(uint64_t triangles, Call call)
 {
@@ -345,29 +393,45 @@ void countedDraw(uint64_t triangles, Call call)
         call();
         return;
     }
-    const size_t index = counting.kinds.size();
-    if (index == counting.pool.size()) {
-        GLuint query = 0;
-        counting.calls.gen(1, &query);
-        counting.pool.push_back(query);
+    const bool depthTested = glIsEnabled(GL_DEPTH_TEST);
+    CountedDraw draw{census::kindOf(glIsEnabled(GL_BLEND), glIsEnabled(GL_TEXTURE_2D), depthTested), triangles,
+                     nextQuery(), 0};
+    countedQuery(draw.passed, call);
+    if (depthTested) {
+        // Drawn again with the test passing all and nothing written: the
+        // frame is unchanged and the query counts every fragment.
+        GLint depthFunc = GL_LESS;
+        GLboolean depthWrite = GL_TRUE;
+        GLboolean colorWrite[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+        glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+        glGetBooleanv(GL_COLOR_WRITEMASK, colorWrite);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_FALSE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        draw.rasterized = nextQuery();
+        countedQuery(draw.rasterized, call);
+        glDepthFunc(GLenum(depthFunc));
+        glDepthMask(depthWrite);
+        glColorMask(colorWrite[0], colorWrite[1], colorWrite[2], colorWrite[3]);
     }
-    counting.calls.begin(GL_SAMPLES_PASSED, counting.pool[index]);
-    call();
-    counting.calls.end(GL_SAMPLES_PASSED);
-    counting.kinds.push_back(
-        census::kindOf(glIsEnabled(GL_BLEND), glIsEnabled(GL_TEXTURE_2D), glIsEnabled(GL_DEPTH_TEST)));
-    counting.triangles.push_back(triangles);
+    counting.draws.push_back(draw);
 }
 
 void readQueries(census::LayerCensus* layers)
 {
-    for (size_t i = 0; i < counting.kinds.size(); ++i) {
-        GLuint samples = 0;
-        counting.calls.result(counting.pool[i], GL_QUERY_RESULT, &samples);
-        layers->addDraw(counting.kinds[i], samples, counting.triangles[i]);
+    for (const CountedDraw& draw : counting.draws) {
+        GLuint passed = 0;
+        counting.calls.result(draw.passed, GL_QUERY_RESULT, &passed);
+        layers->addDraw(draw.kind, passed, draw.triangles);
+        if (draw.rasterized != 0) {
+            GLuint rasterized = 0;
+            counting.calls.result(draw.rasterized, GL_QUERY_RESULT, &rasterized);
+            layers->addDraw(census::SceneRejected, rasterized > passed ? rasterized - passed : 0, draw.triangles);
+        }
     }
-    counting.kinds.clear();
-    counting.triangles.clear();
+    counting.draws.clear();
+    counting.poolUsed = 0;
     for (; counting.clears > 0; --counting.clears) {
         layers->addClear();
     }

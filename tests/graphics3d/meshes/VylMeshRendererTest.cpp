@@ -65,15 +65,15 @@ protected:
     }
 
     // An 8 x 8 texture: red, green, blue and white quadrants from the bottom
-    // left, or one colour.
-    void writeTexture(const char* name, const MeshRgb* single = nullptr)
+    // left, or one colour; of the alpha given.
+    void writeTexture(const char* name, const MeshRgb* single = nullptr, uint8_t alpha = 255)
     {
         std::vector<uint8_t> pixels;
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
                 const MeshRgb quadrants[4] = {kMeshRed, kMeshGreen, kMeshBlue, kMeshWhite};
                 const MeshRgb c = single ? *single : quadrants[(y >= 4 ? 2 : 0) + (x >= 4 ? 1 : 0)];
-                pixels.insert(pixels.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
+                pixels.insert(pixels.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), alpha});
             }
         }
         const std::string path = data_.path(std::string("data/textures/") + name + ".tga");
@@ -148,6 +148,65 @@ TEST_F(VylMeshRendererDraw, SecondTextureLayerDrawsOverTheFirst)
     GLboolean depthWrites = GL_TRUE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
     EXPECT_EQ(depthWrites, GL_FALSE);
+}
+
+// Under alpha blending, a pass that hides what lies beneath (every alpha 1,
+// an opaque texture or none) comes out as blending gives it, and every pass
+// with an alpha below 1 anywhere (vertex colours, the object's colour, the
+// texture, a lit material) still blends; the caller's blending stays on.
+TEST_F(VylMeshRendererDraw, AlphaBlendingGivesTheSamePixelsWhetherOrNotAPassHidesWhatIsBeneath)
+{
+    const MeshRgb white{255, 255, 255};
+    writeTexture("solid", &white);
+    writeTexture("half", &white, 128);
+    const std::string textured = std::string(R"(, "texture_layers": [{"tex_index": 0)") + kUV + "}], ";
+    struct Case {
+        const char* name;
+        std::string more;
+        float alpha;
+        bool lit;
+        MeshRgb expected;
+    };
+    const Case cases[] = {
+        {"opaque_colours", R"(, "vertex_colors": [{"values": [0,1,0,1, 0,1,0,1, 0,1,0,1, 0,1,0,1],
+            "format": "float", "components": "rgba"}])", 1.0f, false, kMeshGreen},
+        {"half_colours", R"(, "vertex_colors": [{"values": [0,1,0,0.5, 0,1,0,1, 0,1,0,0.5, 0,1,0,0.5],
+            "format": "float", "components": "rgba"}])", 1.0f, false, MeshRgb{128, 128, 0}},
+        {"opaque_object", R"(, "material": {"diffuse_color_rgb": [0, 1, 0]})", 1.0f, false, kMeshGreen},
+        {"faded_object", R"(, "material": {"diffuse_color_rgb": [0, 1, 0]})", 0.5f, false, MeshRgb{128, 128, 0}},
+        {"opaque_texture", textured + R"("textures": [{"name": "solid"}], "material": {"diffuse_color_rgb": [0, 1, 0]})",
+         1.0f, false, kMeshGreen},
+        {"half_texture", textured + R"("textures": [{"name": "half"}], "material": {"diffuse_color_rgb": [0, 1, 0]})",
+         1.0f, false, MeshRgb{128, 128, 0}},
+        {"lit_half_material", R"(, "material": {"diffuse_color_rgb": [0, 1, 0]})", 1.0f, true, MeshRgb{128, 128, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VylRef<VylMesh> mesh(load(c.name, quadWith(c.more)));
+        ASSERT_TRUE(mesh);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        VylMeshDrawOptions options;
+        options.colors = mesh->vertexColorsLayer(0);
+        options.alpha = c.alpha;
+        if (c.lit) {
+            // A lit mesh takes its colour from the material, here half transparent.
+            const GLfloat material[4] = {0.0f, 1.0f, 0.0f, 0.5f};
+            const GLfloat light[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+            glLightModelfv(GL_LIGHT_MODEL_AMBIENT, light);
+            glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, material);
+            glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, material);
+            glEnable(GL_LIGHTING);
+        }
+        VylMeshRenderer::render(mesh.get(), options);
+        glDisable(GL_LIGHTING);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+        glDisable(GL_BLEND);
+        // Away from the one opaque vertex of "half_colours".
+        EXPECT_TRUE(near(gl_, 8, 56, c.expected));
+    }
 }
 
 // A slot whose file is missing, and a texture that cannot be uploaded, draw

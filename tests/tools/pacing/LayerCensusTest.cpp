@@ -162,8 +162,8 @@ TEST(LayerCensus, FramesNameTheirHeaviestDraw)
     costs.perLayer[census::Clear] = 0.5;
     const std::string text = layers.formatFrames(costs);
     const std::string expected =
-        "5 2.250 0.000 0.000 0.000 0.000 0.000 1.000 0.50 0.000 0 -\n"
-        "8 18.500 1.000 0.000 0.500 0.000 40.000 0.000 83.00 40.000 246 3D blended (depth)\n";
+        "5 2.250 0.000 0.000 0.000 0.000 0.000 0.000 1.000 0.50 0.000 0 -\n"
+        "8 18.500 1.000 0.000 0.500 0.000 40.000 0.000 0.000 83.00 40.000 246 3D blended (depth)\n";
     EXPECT_EQ(text.substr(text.find('\n') + 1), expected);
 }
 
