@@ -40,12 +40,9 @@ void untextured()
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
-// What sendColors answers when the draw takes the current colour, whose
-// alpha a texture pass's tint may still change.
-constexpr float kCurrentColorAlpha = -1.0f;
-
-// Answers the smallest alpha of the vertex colours sent, or kCurrentColorAlpha.
-float sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
+// Answers the vertex colours sent as the colour array, or null when the
+// draw takes the current colour.
+const VylMeshVertexColorsLayer* sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
 {
     const VylMeshVertexColorsLayer* colors = options.colors;
     const bool drawable = colors && colors->isEnabled() && colors->values()
@@ -54,17 +51,10 @@ float sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
     setArray(GL_COLOR_ARRAY, drawable);
     if (drawable) {
         glColorPointer(colors->components(), GL_FLOAT, 0, colors->values());
-        float least = 1.0f;
-        if (colors->components() == 4) {
-            const float* values = colors->values();
-            for (uint32_t i = 0; i < colors->count(); ++i) {
-                least = std::min(least, values[size_t(i) * 4 + 3]);
-            }
-        }
-        return least;
+        return colors;
     }
     if (!options.sendColor) {
-        return kCurrentColorAlpha;
+        return nullptr;
     }
     const VylColor4F* color = options.color ? options.color : mesh->activeDiffuseColor();
     if (color) {
@@ -72,7 +62,26 @@ float sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
     } else {
         glColor4f(1.0f, 1.0f, 1.0f, options.alpha);
     }
-    return kCurrentColorAlpha;
+    return nullptr;
+}
+
+// The smallest alpha the pass is drawn with: of the vertex colours, or of
+// the current colour (after the layer's tint).
+float leastAlpha(const VylMeshVertexColorsLayer* colors)
+{
+    if (!colors) {
+        GLfloat current[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        glGetFloatv(GL_CURRENT_COLOR, current);
+        return current[3];
+    }
+    float least = 1.0f;
+    if (colors->components() == 4) {
+        const float* values = colors->values();
+        for (uint32_t i = 0; i < colors->count(); ++i) {
+            least = std::min(least, values[size_t(i) * 4 + 3]);
+        }
+    }
+    return least;
 }
 
 // Under alpha blending, a pass whose every alpha is 1 over an opaque
@@ -80,18 +89,12 @@ float sendColors(VylMesh* mesh, const VylMeshDrawOptions& options)
 // blending: the pixels come out the same and the software renderer does
 // not blend them. Lit passes take their alpha from the materials and keep
 // blending.
-bool hidesBeneath(float colorsAlpha, const VylTexture* texture)
+bool hidesBeneath(const VylMeshVertexColorsLayer* colors, const VylTexture* texture)
 {
-    if (glIsEnabled(GL_LIGHTING)) {
+    if (VylCoverage::blendingInForce() != VylBlending::Alpha || glIsEnabled(GL_LIGHTING)) {
         return false;
     }
-    float alpha = colorsAlpha;
-    if (alpha == kCurrentColorAlpha) {
-        GLfloat current[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-        glGetFloatv(GL_CURRENT_COLOR, current);
-        alpha = current[3];
-    }
-    if (VylCoverage::of(VylCoverage::blendingInForce(), alpha, 1.0f, texture) != VylCoverage::Opaque) {
+    if (VylCoverage::of(VylBlending::Alpha, leastAlpha(colors), 1.0f, texture) != VylCoverage::Opaque) {
         return false;
     }
     if (!texture) {
@@ -161,10 +164,10 @@ void renderOwn(VylMesh* mesh, const VylMeshDrawOptions& options)
     if (normals) {
         glNormalPointer(GL_FLOAT, 0, mesh->vertexNormals());
     }
-    const float colorsAlpha = sendColors(mesh, options);
+    const VylMeshVertexColorsLayer* colors = sendColors(mesh, options);
     if (mesh->textureLayerCount() == 0 || !options.textured) {
         untextured();
-        drawTriangles(mesh, hidesBeneath(colorsAlpha, nullptr));
+        drawTriangles(mesh, hidesBeneath(colors, nullptr));
     } else {
         uint32_t passes = 0;
         for (uint32_t i = 0; i < mesh->textureLayerCount(); ++i) {
@@ -183,7 +186,7 @@ void renderOwn(VylMesh* mesh, const VylMeshDrawOptions& options)
             if (!texture) {
                 untextured();
             }
-            drawTriangles(mesh, hidesBeneath(colorsAlpha, texture));
+            drawTriangles(mesh, hidesBeneath(colors, texture));
             ++passes;
         }
     }

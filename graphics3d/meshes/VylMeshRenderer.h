@@ -25,8 +25,10 @@ struct VylMeshDrawOptions {
 // passes after the first blend over it without writing depth), then its
 // sub-meshes (one that is already being drawn, in a cycle of meshes that
 // list each other, is skipped). The GL state around it (blending, culling, depth) is the
-// caller's. Arrays are handed to GL only when they hold one entry per
-// vertex, and a texture that cannot be bound draws untextured.
+// caller's; under alpha blending, a pass whose every alpha is 1 over an
+// opaque texture (or none) is drawn with blending off for that draw, which
+// gives the same pixels. Arrays are handed to GL only when they hold one
+// entry per vertex, and a texture that cannot be bound draws untextured.
 namespace VylMeshRenderer {
 
 void render(VylMesh* mesh, const VylMeshDrawOptions& options);
