@@ -78,15 +78,6 @@ Kind kindOf(bool blended, bool textured, bool depthTested)
     return textured ? OpaqueTextured : OpaqueFlat;
 }
 
-double predictMs(const double layers[KindCount], const LayerCosts& costs)
-{
-    double ms = costs.present;
-    for (int kind = 0; kind < KindCount; ++kind) {
-        ms += layers[kind] * costs.perLayer[kind];
-    }
-    return ms;
-}
-
 void LayerCensus::addDraw(Kind kind, uint64_t fragments, uint64_t triangles)
 {
     current_[kind][sizeClass(fragments, triangles)] += double(fragments);
@@ -125,13 +116,31 @@ void LayerCensus::dropFrame()
     heaviestTriangles_ = 0;
 }
 
-double LayerCensus::predictFrameMs(const FrameLayers& frame, const LayerCosts& costs) const
+double LayerCensus::FrameLayers::total(int kind) const
+{
+    double sum = 0.0;
+    for (double sized : layers[kind]) {
+        sum += sized;
+    }
+    return sum;
+}
+
+double LayerCensus::FrameLayers::predictedMs(const LayerCosts& costs) const
 {
     double ms = costs.present;
     for (int kind = 0; kind < KindCount; ++kind) {
         for (int size = 0; size <= kSmallSizeCount; ++size) {
-            ms += frame.layers[kind][size] * costs.cost(kind, size);
+            ms += layers[kind][size] * costs.cost(kind, size);
         }
+    }
+    return ms;
+}
+
+double LayerCensus::FrameLayers::wholeQuadMs(const LayerCosts& costs) const
+{
+    double ms = costs.present;
+    for (int kind = 0; kind < KindCount; ++kind) {
+        ms += total(kind) * costs.perLayer[kind];
     }
     return ms;
 }
@@ -145,13 +154,9 @@ std::string LayerCensus::formatFrames(const LayerCosts& costs) const
         for (const FrameLayers& frame : frames) {
             int used = std::snprintf(line, sizeof line, "%d %.3f", int(state), frame.seconds);
             for (int kind = 0; kind < KindCount; ++kind) {
-                double layers = 0.0;
-                for (double sized : frame.layers[kind]) {
-                    layers += sized;
-                }
-                used += std::snprintf(line + used, sizeof line - size_t(used), " %.3f", layers);
+                used += std::snprintf(line + used, sizeof line - size_t(used), " %.3f", frame.total(kind));
             }
-            std::snprintf(line + used, sizeof line - size_t(used), " %.2f %.3f %llu %s\n", predictFrameMs(frame, costs),
+            std::snprintf(line + used, sizeof line - size_t(used), " %.2f %.3f %llu %s\n", frame.predictedMs(costs),
                           double(frame.heaviestFragments) / screenPixels_, (unsigned long long)frame.heaviestTriangles,
                           frame.heaviestFragments > 0 ? kKindNames[frame.heaviestKind] : "-");
             text += line;
@@ -167,30 +172,18 @@ std::vector<PartLayers> LayerCensus::summarize(const LayerCosts& costs) const
         PartLayers part;
         part.state = state;
         part.frames = int(frames.size());
-        std::vector<double> byKind(frames.size() * KindCount);
-        std::vector<double> predicted(frames.size());
-        for (size_t f = 0; f < frames.size(); ++f) {
-            predicted[f] = predictFrameMs(frames[f], costs);
-            for (int kind = 0; kind < KindCount; ++kind) {
-                double& layers = byKind[f * KindCount + size_t(kind)];
-                for (double sized : frames[f].layers[kind]) {
-                    layers += sized;
-                }
-            }
-        }
+        const auto column = [&frames](const auto& value) {
+            std::vector<double> values(frames.size());
+            std::transform(frames.begin(), frames.end(), values.begin(), value);
+            return values;
+        };
+        const std::vector<double> predicted = column([&costs](const FrameLayers& f) { return f.predictedMs(costs); });
         part.predictedMs = pacing::median(predicted);
         part.predictedP95Ms = pacing::percentile(predicted, 0.95);
-        std::vector<double> column(frames.size());
         for (int kind = 0; kind < KindCount; ++kind) {
-            for (size_t f = 0; f < frames.size(); ++f) {
-                column[f] = byKind[f * KindCount + size_t(kind)];
-            }
-            part.layers[kind] = pacing::median(column);
+            part.layers[kind] = pacing::median(column([kind](const FrameLayers& f) { return f.total(kind); }));
         }
-        for (size_t f = 0; f < frames.size(); ++f) {
-            column[f] = predictMs(&byKind[f * KindCount], costs);
-        }
-        part.wholeQuadMs = pacing::median(column);
+        part.wholeQuadMs = pacing::median(column([&costs](const FrameLayers& f) { return f.wholeQuadMs(costs); }));
         parts.push_back(part);
     }
     return parts;

@@ -105,9 +105,14 @@ private:
         Kind heaviestKind;
         uint64_t heaviestFragments;
         uint64_t heaviestTriangles;
-    };
 
-    double predictFrameMs(const FrameLayers& frame, const LayerCosts& costs) const;
+        // The kind's layers of every size.
+        double total(int kind) const;
+        // Each draw priced at its size, plus presenting.
+        double predictedMs(const LayerCosts& costs) const;
+        // Every layer priced as whole-screen quads, plus presenting.
+        double wholeQuadMs(const LayerCosts& costs) const;
+    };
 
     double screenPixels_;
     double current_[KindCount][kSmallSizeCount + 1] = {};
@@ -116,9 +121,6 @@ private:
     uint64_t heaviestTriangles_ = 0;
     std::map<int32_t, std::vector<FrameLayers>> frames_;
 };
-
-// A frame's predicted time: each kind's layers at its cost, plus presenting.
-double predictMs(const double layers[KindCount], const LayerCosts& costs);
 
 // The table a person reads: a part a line with its layers of each kind,
 // the predicted time, the measured one (when `measuredMs` holds the state;

@@ -249,6 +249,22 @@ void setKind(census::Kind kind, GLuint opaqueTexture, GLuint alphaTexture)
     }
 }
 
+// The median milliseconds of `layersPerTrial` draws in the kind's state,
+// after a warm-up trial that compiles the renderer's code for the state.
+double layersMs(census::Kind kind, const std::function<void()>& draw, int trials, int layersPerTrial)
+{
+    const auto before = [kind, &draw] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        prepareDepth(kind, draw);
+    };
+    timedMs(1, before, draw);
+    return timedMs(trials, before, [&draw, layersPerTrial] {
+        for (int i = 0; i < layersPerTrial; ++i) {
+            draw();
+        }
+    });
+}
+
 census::LayerCosts measureCosts(SDL_Window* window)
 {
     const GLuint opaqueTexture = makeTexture(false);
@@ -260,18 +276,8 @@ census::LayerCosts measureCosts(SDL_Window* window)
     for (int kind = 0; kind < census::Clear; ++kind) {
         setKind(census::Kind(kind), opaqueTexture, alphaTexture);
         const bool scene = isScene(census::Kind(kind));
-        const auto before = [&clear, kind, scene] {
-            clear();
-            prepareDepth(census::Kind(kind), [scene] { drawLayer(scene); });
-        };
-        // A warm-up trial compiles the renderer's code for the state.
-        timedMs(1, before, [scene] { drawLayer(scene); });
-        const double ms = timedMs(kTrials, before, [scene] {
-            for (int i = 0; i < kLayersPerTrial; ++i) {
-                drawLayer(scene);
-            }
-        });
-        costs.perLayer[kind] = ms / kLayersPerTrial;
+        costs.perLayer[kind] =
+            layersMs(census::Kind(kind), [scene] { drawLayer(scene); }, kTrials, kLayersPerTrial) / kLayersPerTrial;
     }
     for (int size = 0; size < census::kSmallSizeCount; ++size) {
         const QuadGrid grid(census::kSmallSizes[size]);
@@ -281,16 +287,8 @@ census::LayerCosts measureCosts(SDL_Window* window)
             // and vertex colours, and the quads lie nearer than the cleared depth.
             setPixelCamera();
             const bool scene = isScene(census::Kind(kind));
-            const auto before = [&clear, &grid, kind, scene] {
-                clear();
-                prepareDepth(census::Kind(kind), [&grid, scene] { grid.draw(scene); });
-            };
-            timedMs(1, before, [&grid, scene] { grid.draw(scene); });
-            const double ms = timedMs(kSmallTrials, before, [&grid, scene] {
-                for (int i = 0; i < kSmallLayersPerTrial; ++i) {
-                    grid.draw(scene);
-                }
-            });
+            const double ms =
+                layersMs(census::Kind(kind), [&grid, scene] { grid.draw(scene); }, kSmallTrials, kSmallLayersPerTrial);
             costs.small[kind][size] = ms / kSmallLayersPerTrial / grid.layers;
         }
     }
